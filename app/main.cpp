@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "app/u1.h"
+#include "records/name.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Wispet");
+    QApplication::setApplicationDisplayName("Wispet");
+
+    Tmainform mainform;
+    TNameform nameform(mainform);
+    mainform.setNameform(&nameform);
+    mainform.show();
+    return app.exec();
+}

@@ -1,0 +1,108 @@
+#include "game/game.h"
+
+void Game::SetStartCounters() {
+    ChainCount = 0;
+    FallSpeed = 3;
+    LandingCount = 0;
+    RiseThreshold = 13;
+}
+
+void Game::CreateWorkList() { WorkList = std::make_unique<std::deque<Cell*>>(); }
+void Game::FreeWorkList() { WorkList.reset(); }
+
+void Game::Timer1Timer() {
+    DifficultyClock();
+
+    if (CountBlocks() == 0 && !Idle) {
+        host_.SetTimerEnabled(false);
+        Idle = true;
+        EndGame();
+        host_.SetTimerEnabled(true);
+        return;
+    }
+    if (Idle) return;
+
+    if (PieceA.Falling || PieceB.Falling) {
+        if (StepPair() == -1) return;
+    }
+    host_.RenderBoard();
+
+    if (!Resolving && !PieceA.Falling && !PieceB.Falling) {
+        ++LandingCount;
+        if (LandingCount > RiseThreshold) {
+            LandingCount = 0;
+            if (RaiseFloor()) return;
+        }
+        for (int c = 0; c < Board::Columns; ++c) {
+            if (board.code(c, -1) != Empty) {
+                EndGame();
+                return;
+            }
+        }
+        SpawnPair();
+    }
+}
+
+void Game::FormKeyDown(int key) {
+    if (key == VK_RETURN) {
+        if (Idle && !labels.table) {  // ready: start a game
+            LandingCount = 0;
+            FallSpeed = 3;
+            labels.prompt = false;
+            Idle = false;
+            Score = 0;
+            host_.LabelsChanged();
+        } else if (Idle && labels.table) {  // game over: a fresh board
+            LandingCount = 0;
+            NewGame();
+        }
+        return;
+    }
+    if (Idle || Resolving) return;
+
+    const bool both = PieceA.Falling && PieceB.Falling;
+    switch (key) {
+        case VK_UP:
+            if (both) Turn();
+            break;
+        case VK_DOWN:
+            if (PieceA.Falling || PieceB.Falling) Drop();
+            break;
+        case VK_LEFT:
+            if (both) MoveLeft();
+            break;
+        case VK_RIGHT:
+            if (both) MoveRight();
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::NewGame() {
+    RiseThreshold = 13;
+    FallSpeed = 3;
+    labels.table = false;
+    labels.gameOver = false;
+    labels.prompt = true;
+    host_.LabelsChanged();
+    SpawnPair();  // takes the queue shown during the game-over table
+    Idle = true;
+    ClearBoard();
+    RefillQueue();
+    FillBottomRows();
+    host_.RenderBoard();
+}
+
+void Game::EndGame() {
+    host_.EndGameStarted();
+    Idle = true;
+    RecordHighScore();
+    BuildTableText();
+    labels.table = true;
+    labels.gameOver = true;
+    labels.prompt = false;
+    host_.LabelsChanged();
+}
+
+std::string Game::ScoreText() const { return std::to_string(Score) + ScoreSuffix; }

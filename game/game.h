@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "game/board.h"
+#include "game/host.h"
+#include "game/random.h"
+
+// One falling piece: pixel position of its top-left corner in the playfield.
+struct Piece {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Color = 0;
+    bool Falling = false;
+};
+
+// Virtual-key codes the game reacts to.
+constexpr int VK_RETURN = 13;
+constexpr int VK_LEFT = 37;
+constexpr int VK_UP = 38;
+constexpr int VK_RIGHT = 39;
+constexpr int VK_DOWN = 40;
+
+// What the window shows besides the pictures.
+struct Labels {
+    bool prompt = true;     // labels: "Enter 押ス"
+    bool table = false;     // Labelhn and Labelhs
+    bool gameOver = false;  // Label2: "遊戯終了"
+    std::string names;      // Labelhn text, a carriage return after every line
+    std::string scores;     // Labelhs text, likewise
+};
+
+constexpr int HiScoreEntries = 6;
+inline const char* const PromptText = "Enter 押ス";
+inline const char* const GameOverText = "遊戯終了";
+inline const char* const ScoreSuffix = " 点";
+inline const char* const GameOverCaption = "Game Over";
+
+// All the game's state and every rule that acts on it. The window owns one
+// and is its host.
+class Game {
+public:
+    explicit Game(Host& host) : host_(host) {}
+
+    // ---- state -----------------------------------------------------------
+    Board board;
+    Piece PieceA;
+    Piece PieceB;
+    int32_t NextColorA = 0;
+    int32_t NextColorB = 0;
+
+    bool Idle = false;
+    bool Resolving = false;
+    int32_t Tag = 0;
+    int32_t Score = 0;
+    int32_t ChainCount = 0;
+    int32_t FallSpeed = 0;
+    int32_t LandingCount = 0;
+    int32_t RiseThreshold = 0;
+
+    std::array<std::string, HiScoreEntries> HiNames;
+    std::array<int32_t, HiScoreEntries> HiScores{};
+    std::string EnteredName;
+
+    Labels labels;
+
+    // The group finder's queue; lives from start-up until shutdown.
+    std::unique_ptr<std::deque<Cell*>> WorkList;
+
+    // Set by the close handler. A chain resolution that resumes after the
+    // window has closed stops at once and touches nothing that was released.
+    bool Closing = false;
+
+    Random random;
+
+    // ---- start-up steps owned by the rules -------------------------------
+    void SetStartCounters();  // ChainCount 0, FallSpeed 3, LandingCount 0, RiseThreshold 13
+    void CreateWorkList();
+    void FreeWorkList();
+    void SetDefaultHighScores();  // six times "Foo" with 0
+
+    // ---- flow ------------------------------------------------------------
+    void Timer1Timer();
+    void FormKeyDown(int key);
+    void NewGame();
+    void EndGame();
+
+    // ---- board -----------------------------------------------------------
+    int32_t CountBlocks() const;
+    int32_t RemoveMarked();
+    void SettleBoard();
+    void ClearBoard();       // new game: rows -2 to 12 Empty
+    void FillBottomRows();   // new game: rows 11 and 12 with random colours
+    void Reseed();           // from the host's time of day
+    // The code of cell (column, row); a place outside the grid holds nothing.
+    int32_t CodeAt(int column, int row) const;
+
+    // ---- pair ------------------------------------------------------------
+    void SpawnPair();
+    void RefillQueue();  // new game: draw a queue and show it
+    void ShowQueue();
+
+    // ---- control ---------------------------------------------------------
+    bool TryRotate(int layout);
+    void Turn();
+    void MoveLeft();
+    void MoveRight();
+    void Drop();
+
+    // ---- descent, groups, chains -----------------------------------------
+    int32_t StepPair();
+    void QueueSameNeighbours(int32_t column, int32_t row, int32_t color);
+    int32_t MarkGroup(int32_t column, int32_t row);
+
+    // ---- difficulty and floor --------------------------------------------
+    void DifficultyClock();
+    bool RaiseFloor();
+
+    // ---- high scores -----------------------------------------------------
+    void RecordHighScore();
+    void BuildTableText();
+    std::string ScoreText() const;  // "1234 点"
+
+    Host& host() { return host_; }
+
+private:
+    // Lands `piece`; returns false when the piece keeps falling.
+    bool LandPiece(Piece& piece);
+    // Group checks of the pair that has just come to rest; false if the window closed.
+    bool CheckGroups();
+    // One resolution; false if the window closed meanwhile.
+    bool Resolve();
+    // Let messages run; false if the window closed meanwhile.
+    bool LetMessagesRun();
+    void AddScore(int64_t points);
+
+    Host& host_;
+};

@@ -1,0 +1,13 @@
+# Runs wispet-sim on INPUT and compares what it prints with EXPECTED.
+execute_process(COMMAND ${SIM} INPUT_FILE ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "wispet-sim exited with ${rc}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+  get_filename_component(name ${INPUT} NAME_WE)
+  set(got ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual)
+  file(WRITE ${got} "${actual}")
+  execute_process(COMMAND diff -u ${EXPECTED} ${got})
+  message(FATAL_ERROR "output of ${INPUT} differs from ${EXPECTED} (see ${got})")
+endif()
