@@ -107,6 +107,8 @@ void Tmainform::paintEvent(QPaintEvent*) {
     if (game.PieceB.Falling) tile(game.PieceB.X, game.PieceB.Y, game.PieceB.Color);
 }
 
+void Tmainform::PaintFrame(QImage& target) { target.fill(Qt::white); }
+
 void Tmainform::RenderBoard() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
     repaint();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +33,9 @@ public:
     void SetNameformCaption(const std::string& caption) override;
     void ShowNameformModal() override;
     uint32_t TimeOfDayMs() override;
+
+    // Paints the window frame onto a picture the size of its window.
+    void PaintFrame(QImage& target);
 
     QTimer Timer1;
 

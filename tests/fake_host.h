@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+// A host that never sleeps, draws nothing and writes down what it was asked.
+// Its clock is set by hand, and work can be queued to run at the next points
+// where the rules let pending messages run.
+class FakeHost : public Host {
+public:
+    std::vector<std::string> calls;
+    uint32_t clock = 0;
+    bool timerEnabled = true;
+    std::string caption = "Nameform";
+    std::string dialogName = "Foo";
+    std::deque<std::function<void()>> atMessages;  // one per message point
+    std::function<void()> duringDialog;
+    Game* game = nullptr;
+
+    void RenderBoard() override { calls.push_back("render"); }
+    void ShowPreviewTile(int box, int32_t color) override {
+        calls.push_back("preview " + std::to_string(box) + " " + std::to_string(color));
+    }
+    void LabelsChanged() override { calls.push_back("labels"); }
+    void ProcessMessages() override {
+        calls.push_back("messages");
+        if (atMessages.empty()) return;
+        auto work = std::move(atMessages.front());
+        atMessages.pop_front();
+        work();
+    }
+    void Pause(int ms) override { calls.push_back("pause " + std::to_string(ms)); }
+    void PlayCue(Cue cue) override {
+        static const char* const names[] = {"start", "landA", "landB", "clear", "rise"};
+        calls.push_back(std::string("cue ") + names[static_cast<int>(cue)]);
+    }
+    void SetTimerEnabled(bool enabled) override {
+        timerEnabled = enabled;
+        calls.push_back(enabled ? "timer on" : "timer off");
+    }
+    std::string NameformCaption() override { return caption; }
+    void SetNameformCaption(const std::string& c) override { caption = c; }
+    void ShowNameformModal() override {
+        calls.push_back("dialog");
+        if (duringDialog) duringDialog();
+        if (game) game->EnteredName = dialogName;
+    }
+    void EndGameStarted() override { calls.push_back("endgame"); }
+    uint32_t TimeOfDayMs() override { return clock; }
+
+    int count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) n += c == call;
+        return n;
+    }
+};
+
+// A game on a fake host, started as the window starts it.
+struct GameFixture {
+    FakeHost host;
+    Game game{host};
+
+    GameFixture() {
+        host.game = &game;
+        game.SetStartCounters();
+        game.CreateWorkList();
+        game.Idle = true;
+        game.NewGame();
+        game.SetDefaultHighScores();
+        host.calls.clear();
+    }
+
+    // Sets row r from six characters: '.' Empty, 's' Stone, '0'-'3' colours.
+    void row(int r, const char* cells) {
+        for (int c = 0; c < Board::Columns; ++c) {
+            const char ch = cells[c];
+            game.board.set(c, r, ch == '.' ? Empty : ch == 's' ? Stone : ch - '0');
+        }
+    }
+    void clear() {
+        for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r) row(r, "......");
+    }
+};
