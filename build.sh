@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Wispet, builds it, then plays or tests it.
+#
+#   ./build.sh run    install what is missing, build, start the game
+#   ./build.sh test   install what is missing, build, run the whole test suite
+#
+# Environment: BUILD_DIR (default build), WISPET_SANITIZE=1 for an
+# AddressSanitizer + UndefinedBehaviorSanitizer build, WISPET_WERROR=1 to
+# make warnings errors.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-run}
+case $mode in run | test) ;; *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+# What the game needs to build and run.
+packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-ipafont-gothic)
+# What the tests, the fuzzer and the benchmarks need besides.
+[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
+    xvfb xdotool imagemagick x11-utils)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build=${BUILD_DIR:-build}
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+[ "${WISPET_SANITIZE:-0}" = 1 ] && flags+=(-DWISPET_SANITIZE=ON)
+[ "${WISPET_WERROR:-0}" = 1 ] && flags+=(-DWISPET_WERROR=ON)
+cmake -S . -B "$build" "${flags[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+if [ "$mode" = run ]; then
+    exec "$build/wispet"
+fi
+cd "$build"
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"
