@@ -37,7 +37,8 @@ fi
 
 build=${BUILD_DIR:-build}
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-[ "${WISPET_SANITIZE:-0}" = 1 ] && flags+=(-DWISPET_SANITIZE=ON)
+# The sanitizer build keeps assertions on, so every grid access is checked too.
+[ "${WISPET_SANITIZE:-0}" = 1 ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DWISPET_SANITIZE=ON)
 [ "${WISPET_WERROR:-0}" = 1 ] && flags+=(-DWISPET_WERROR=ON)
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 // Cell codes. Every code other than Empty is a block.
@@ -35,8 +36,14 @@ struct Board {
     // The row varies fastest: each column is 16 consecutive cells.
     Cell cells[Columns][Rows] = {};
 
-    Cell& at(int column, int row) { return cells[column][row - FirstRow]; }
-    const Cell& at(int column, int row) const { return cells[column][row - FirstRow]; }
+    Cell& at(int column, int row) {
+        assert(InGrid(column, row));
+        return cells[column][row - FirstRow];
+    }
+    const Cell& at(int column, int row) const {
+        assert(InGrid(column, row));
+        return cells[column][row - FirstRow];
+    }
     int32_t code(int column, int row) const { return at(column, row).Code; }
     void set(int column, int row, int32_t code) { at(column, row).Code = code; }
 };

@@ -40,13 +40,8 @@ inline const char* const GameOverText = "遊戯終了";
 inline const char* const ScoreSuffix = " 点";
 inline const char* const GameOverCaption = "Game Over";
 
-// All the game's state and every rule that acts on it. The window owns one
-// and is its host.
-class Game {
-public:
-    explicit Game(Host& host) : host_(host) {}
-
-    // ---- state -----------------------------------------------------------
+// Everything a game is, as plain copyable values.
+struct GameState {
     Board board;
     Piece PieceA;
     Piece PieceB;
@@ -67,6 +62,16 @@ public:
     std::string EnteredName;
 
     Labels labels;
+    Random random;
+};
+
+// The game's state and every rule that acts on it. The window owns one and
+// is its host.
+class Game : public GameState {
+public:
+    explicit Game(Host& host) : host_(host) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // The group finder's queue; lives from start-up until shutdown.
     std::unique_ptr<std::deque<Cell*>> WorkList;
@@ -74,8 +79,6 @@ public:
     // Set by the close handler. A chain resolution that resumes after the
     // window has closed stops at once and touches nothing that was released.
     bool Closing = false;
-
-    Random random;
 
     // ---- start-up steps owned by the rules -------------------------------
     void SetStartCounters();  // ChainCount 0, FallSpeed 3, LandingCount 0, RiseThreshold 13
