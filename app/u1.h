@@ -14,7 +14,7 @@ class TNameform;
 class Tmainform : public QWidget, public Host {
     Q_OBJECT
 
-public:
+  public:
     Tmainform();
     ~Tmainform() override;
 
@@ -39,12 +39,12 @@ public:
 
     QTimer Timer1;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void FormClose();
     void Timer1Timer() { game.Timer1Timer(); }

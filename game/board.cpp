@@ -47,7 +47,9 @@ void Game::ClearBoard() {
         for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r) board.set(c, r, Empty);
 }
 
-void Game::Reseed() { random.Reseed(host_.TimeOfDayMs()); }
+void Game::Reseed() {
+    random.Reseed(host_.TimeOfDayMs());
+}
 
 void Game::FillBottomRows() {
     // No two horizontally adjacent cells alike, so a fresh board holds no group of three.

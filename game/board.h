@@ -8,7 +8,9 @@ constexpr int32_t Empty = -1;
 constexpr int32_t Stone = -2;
 constexpr int32_t ColorCount = 4;  // colours 0 to 3
 
-inline bool IsColor(int32_t code) { return code >= 0 && code < ColorCount; }
+inline bool IsColor(int32_t code) {
+    return code >= 0 && code < ColorCount;
+}
 
 struct Cell {
     int32_t Column = 0;
@@ -50,4 +52,6 @@ struct Board {
 
 // Pixel position to column or row: integer division truncated toward zero,
 // so y from -15 to -1 lies in row 0 and y from -31 to -16 in row -1.
-constexpr int32_t PixelToCell(int32_t pixel) { return pixel / Board::TileSize; }
+constexpr int32_t PixelToCell(int32_t pixel) {
+    return pixel / Board::TileSize;
+}

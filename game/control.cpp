@@ -16,14 +16,17 @@ int LayoutOf(const Piece& a, const Piece& b) {
 }  // namespace
 
 // Every side test looks at the row just below PieceA's row index.
-static int ProbeRow(const Piece& a) { return PixelToCell(a.Y) + 1; }
+static int ProbeRow(const Piece& a) {
+    return PixelToCell(a.Y) + 1;
+}
 
 bool Game::TryRotate(int layout) {
     const int probe = ProbeRow(PieceA);
     int x = PieceA.X, y = PieceA.Y;
     switch (layout) {
         case Left:
-            if (PieceA.X - 16 < 0 || CodeAt(PixelToCell(PieceA.X - 16), probe) != Empty) return false;
+            if (PieceA.X - 16 < 0 || CodeAt(PixelToCell(PieceA.X - 16), probe) != Empty)
+                return false;
             x = PieceA.X - 16;
             break;
         case Above:
@@ -31,11 +34,13 @@ bool Game::TryRotate(int layout) {
             y = PieceA.Y - 16;
             break;
         case Right:
-            if (PieceA.X + 16 > 80 || CodeAt(PixelToCell(PieceA.X + 16), probe) != Empty) return false;
+            if (PieceA.X + 16 > 80 || CodeAt(PixelToCell(PieceA.X + 16), probe) != Empty)
+                return false;
             x = PieceA.X + 16;
             break;
         case Below:
-            if (!(PieceA.Y + 16 < 192) || CodeAt(PixelToCell(PieceA.X), probe) != Empty) return false;
+            if (!(PieceA.Y + 16 < 192) || CodeAt(PixelToCell(PieceA.X), probe) != Empty)
+                return false;
             y = PieceA.Y + 16;
             break;
         default:

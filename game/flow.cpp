@@ -7,8 +7,12 @@ void Game::SetStartCounters() {
     RiseThreshold = 13;
 }
 
-void Game::CreateWorkList() { WorkList = std::make_unique<std::deque<Cell*>>(); }
-void Game::FreeWorkList() { WorkList.reset(); }
+void Game::CreateWorkList() {
+    WorkList = std::make_unique<std::deque<Cell*>>();
+}
+void Game::FreeWorkList() {
+    WorkList.reset();
+}
 
 void Game::Timer1Timer() {
     DifficultyClock();
@@ -105,4 +109,6 @@ void Game::EndGame() {
     host_.LabelsChanged();
 }
 
-std::string Game::ScoreText() const { return std::to_string(Score) + ScoreSuffix; }
+std::string Game::ScoreText() const {
+    return std::to_string(Score) + ScoreSuffix;
+}

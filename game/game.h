@@ -68,7 +68,7 @@ struct GameState {
 // The game's state and every rule that acts on it. The window owns one and
 // is its host.
 class Game : public GameState {
-public:
+  public:
     explicit Game(Host& host) : host_(host) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -96,9 +96,9 @@ public:
     int32_t CountBlocks() const;
     int32_t RemoveMarked();
     void SettleBoard();
-    void ClearBoard();       // new game: rows -2 to 12 Empty
-    void FillBottomRows();   // new game: rows 11 and 12 with random colours
-    void Reseed();           // from the host's time of day
+    void ClearBoard();      // new game: rows -2 to 12 Empty
+    void FillBottomRows();  // new game: rows 11 and 12 with random colours
+    void Reseed();          // from the host's time of day
     // The code of cell (column, row); a place outside the grid holds nothing.
     int32_t CodeAt(int column, int row) const;
 
@@ -130,7 +130,7 @@ public:
 
     Host& host() { return host_; }
 
-private:
+  private:
     // Lands `piece`; returns false when the piece keeps falling.
     bool LandPiece(Piece& piece);
     // Group checks of the pair that has just come to rest; false if the window closed.

@@ -9,7 +9,7 @@ enum class Cue { Start, LandA, LandB, Clear, Rise };
 // Everything the rules need from the window around them. The window
 // implements it for real; tests and tools implement it with fakes.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Redraw the playfield, pair, score text and gauge; on screen when it returns.

@@ -8,9 +8,9 @@ class Tmainform;
 class TNameform : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TNameform(Tmainform& mainform);
 
-private:
+  private:
     Tmainform& mainform_;
 };

@@ -11,7 +11,7 @@
 // Its clock is set by hand, and work can be queued to run at the next points
 // where the rules let pending messages run.
 class FakeHost : public Host {
-public:
+  public:
     std::vector<std::string> calls;
     uint32_t clock = 0;
     bool timerEnabled = true;

@@ -28,7 +28,7 @@ std::string Column(const GameFixture& f, int c) {
 class TestBoard : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void generatorFormula_data() {
         QTest::addColumn<uint>("seed");
         QTest::addColumn<QList<int>>("ns");
@@ -135,11 +135,16 @@ private slots:
     void settle_data() {
         QTest::addColumn<QString>("before");  // rows 0 to 12
         QTest::addColumn<QString>("after");
-        QTest::newRow("colour over a gap") << "..2........s1" << "..........2s1";
-        QTest::newRow("stones fall like blocks") << "s.s.0....3..." << ".........ss03";
-        QTest::newRow("full column stays") << "0123012301230" << "0123012301230";
-        QTest::newRow("one block from the top") << "3............" << "............3";
-        QTest::newRow("settled stays") << "..........012" << "..........012";
+        QTest::newRow("colour over a gap") << "..2........s1"
+                                           << "..........2s1";
+        QTest::newRow("stones fall like blocks") << "s.s.0....3..."
+                                                 << ".........ss03";
+        QTest::newRow("full column stays") << "0123012301230"
+                                           << "0123012301230";
+        QTest::newRow("one block from the top") << "3............"
+                                                << "............3";
+        QTest::newRow("settled stays") << "..........012"
+                                       << "..........012";
     }
     void settle() {
         QFETCH(QString, before);

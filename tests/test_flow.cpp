@@ -18,7 +18,9 @@ std::string Snapshot(const Game& g) {
     return s.str();
 }
 
-void Enter(GameFixture& f) { f.game.FormKeyDown(VK_RETURN); }
+void Enter(GameFixture& f) {
+    f.game.FormKeyDown(VK_RETURN);
+}
 
 // Puts the fixture's game into one of the states of the key table.
 void Prepare(GameFixture& f, const QString& state) {
@@ -40,7 +42,7 @@ void Prepare(GameFixture& f, const QString& state) {
 class TestFlow : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startsReady() {
         GameFixture f;
         QVERIFY(f.game.Idle);
@@ -124,8 +126,8 @@ private slots:
         QVERIFY(f.game.Idle);
         QVERIFY(f.game.labels.table && f.game.labels.gameOver && !f.game.labels.prompt);
         // The timer is off for the whole of EndGame, and the dialog runs inside it.
-        QCOMPARE(f.host.calls, (std::vector<std::string>{"labels", "timer off", "endgame",
-                                                          "dialog", "labels", "timer on"}));
+        QCOMPARE(f.host.calls, (std::vector<std::string>{"labels", "timer off", "endgame", "dialog",
+                                                         "labels", "timer on"}));
     }
 
     void readyTickOnlyRunsTheClock() {

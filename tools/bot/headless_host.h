@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "game/game.h"
+
+// A host with no window and no sound: pauses take no time, the clock is set
+// by hand, and the name dialog hands back a fixed name at once.
+class HeadlessHost : public Host {
+  public:
+    uint32_t clock = 0;
+    std::string name = "BOT";
+    Game* game = nullptr;
+    int clears = 0;                    // clear cues given so far
+    std::function<void()> atMessages;  // runs at every point where messages may run
+
+    void RenderBoard() override {}
+    void ShowPreviewTile(int, int32_t) override {}
+    void LabelsChanged() override {}
+    void ProcessMessages() override {
+        if (atMessages) atMessages();
+    }
+    void Pause(int) override {}
+    void PlayCue(Cue cue) override { clears += cue == Cue::Clear; }
+    void SetTimerEnabled(bool) override {}
+    std::string NameformCaption() override { return caption_; }
+    void SetNameformCaption(const std::string& caption) override { caption_ = caption; }
+    void ShowNameformModal() override {
+        if (game) game->EnteredName = name;
+    }
+    uint32_t TimeOfDayMs() override { return clock; }
+
+  private:
+    std::string caption_;
+};
+
+// Runs the start-up steps of the main window that belong to the rules.
+void StartUp(Game& game);
