@@ -3,6 +3,7 @@
 #
 #   ./build.sh run    install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run the whole test suite
+#   ./build.sh bench  install what is missing, build, run the benchmarks
 #
 # Environment: BUILD_DIR (default build), WISPET_SANITIZE=1 for an
 # AddressSanitizer + UndefinedBehaviorSanitizer build, WISPET_WERROR=1 to
@@ -11,8 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
-case $mode in run | test) ;; *)
-    echo "usage: $0 run|test" >&2
+case $mode in run | test | bench) ;; *)
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac
@@ -22,6 +23,7 @@ packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-ipafont-gothic)
 # What the tests, the fuzzer and the benchmarks need besides.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
     xvfb xdotool imagemagick x11-utils)
+[ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev xvfb x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,6 +39,10 @@ fi
 
 build=${BUILD_DIR:-build}
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "$mode" = bench ]; then
+    build=${BUILD_DIR:-build-bench}
+    flags=(-DCMAKE_BUILD_TYPE=Release -DWISPET_BENCH=ON)
+fi
 # The sanitizer build keeps assertions on, so every grid access is checked too.
 [ "${WISPET_SANITIZE:-0}" = 1 ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DWISPET_SANITIZE=ON)
 [ "${WISPET_WERROR:-0}" = 1 ] && flags+=(-DWISPET_WERROR=ON)
@@ -45,6 +51,9 @@ cmake --build "$build" -j "$(nproc)"
 
 if [ "$mode" = run ]; then
     exec "$build/wispet"
+fi
+if [ "$mode" = bench ]; then
+    exec bench/run.sh "$build"
 fi
 cd "$build"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"
