@@ -5,6 +5,8 @@ the left with a crow on a branch, and a thatched hut with lit windows at the bot
 kept dark so that the pieces stand out over it.
 """
 
+import math
+
 from canvas import Canvas
 
 W, H = 96, 208
@@ -76,15 +78,18 @@ def line(img, x0, y0, x1, y1, colour, width=1):
     for i in range(steps + 1):
         x = x0 + (x1 - x0) * i / steps
         y = y0 + (y1 - y0) * i / steps
-        for dx in range(width):
-            img.set(round(x - (width - 1) / 2 + dx), round(y), colour)
+        for dy in range(width):
+            for dx in range(width):
+                if width < 3 or (dx, dy) not in ((0, 0), (2, 0), (0, 2), (2, 2)):
+                    img.set(math.floor(x - (width - 1) / 2 + dx + 0.5),
+                            math.floor(y - (width - 1) / 2 + dy + 0.5), colour)
 
 
 def tree(img):
     # Trunk from the ground up, leaning a little, thinning as it rises.
-    for y in range(70, H):
-        t = (H - y) / (H - 70)
-        half = 4.5 - 3 * t
+    for y in range(62, H):
+        t = (H - y) / (H - 62)
+        half = 4.5 - 3.8 * t
         cx = 9 + 4 * t * t
         for x in range(W):
             if abs(x + 0.5 - cx) <= half:
@@ -96,7 +101,7 @@ def tree(img):
     for seg in [((12, 150, 30, 132), 3), ((30, 132, 40, 126), 1), ((24, 138, 26, 126), 1),
                 ((13, 118, 34, 104), 3), ((34, 104, 46, 103), 1), ((40, 103, 44, 96), 1),
                 ((24, 111, 22, 98), 1), ((12, 96, 4, 80), 3), ((4, 80, 2, 70), 1),
-                ((6, 84, 0, 82), 1), ((13, 76, 18, 60), 2), ((18, 60, 24, 52), 1),
+                ((6, 84, 0, 82), 1), ((13, 76, 17, 62), 2), ((17, 62, 24, 52), 1),
                 ((18, 62, 12, 54), 1), ((14, 72, 26, 70), 1), ((26, 70, 30, 64), 1),
                 ((10, 130, 2, 122), 2), ((2, 122, 0, 114), 1), ((12, 88, 22, 86), 1)]:
         (x0, y0, x1, y1), width = seg
@@ -153,8 +158,14 @@ def hut(img):
         for x in range(W):
             dx = x + 0.5 - apex_x
             if abs(dx) <= half:
+                # Straw streaks fanning out from the apex, in tiers with a lit lower lip.
                 colour = THATCH
-                if (x + (y // 3)) % 4 == 0 or (y - apex_y) % 6 == 5:
+                if int(dx * 7 / half + 100 + (y % 2) * 0.4) % 2 == 0:
+                    colour = THATCH_DARK
+                tier = (y - apex_y) % 8
+                if tier == 6:
+                    colour = THATCH_LIT
+                elif tier == 7:
                     colour = THATCH_DARK
                 if dx < -half + 2 or y == apex_y:
                     colour = THATCH_LIT
