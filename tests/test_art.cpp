@@ -1,5 +1,6 @@
 // The stored pictures: sizes, key colours, the colours the layout relies on, and frame pieces that
 // join without a seam when the frame is stretched to a window's size.
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QTest>
@@ -100,8 +101,8 @@ class TestArt : public QObject {
             for (int x = 0; x < img.width(); ++x) QCOMPARE(qAlpha(img.pixel(x, y)), 255);
     }
 
-    // Everything connected to a tile's corners that looks magenta-ish must be exactly magenta,
-    // and nothing else in the tile may come close to magenta.
+    // Background pixels are exactly magenta; nothing else in a tile comes anywhere near it, so
+    // no stray almost-magenta pixel shows opaque around a figure.
     void tileBackgroundIsExactKey_data() {
         QTest::addColumn<int>("tile");
         for (int t = 0; t <= 4; ++t) QTest::newRow(qPrintable(QString::number(t))) << t;
@@ -124,27 +125,33 @@ class TestArt : public QObject {
         QCOMPARE(t.pixel(0, 15), kMagenta);
     }
 
-    void figuresDifferInMainColour() {
-        // The commonest colour of each figure, hue-wise: orange, grey-white, pink, blue.
-        const QImage sheet = art("komasrc");
-        const int expectHue[4] = {38, -1, 330, 220};
-        for (int t = 0; t < 4; ++t) {
-            QHash<QRgb, int> count;
-            for (int y = 0; y < 16; ++y)
-                for (int x = 16 * t; x < 16 * t + 16; ++x)
-                    if (sheet.pixel(x, y) != kMagenta) ++count[sheet.pixel(x, y)];
-            const QRgb main = std::max_element(count.keyValueBegin(), count.keyValueEnd(),
-                                               [](auto a, auto b) { return a.second < b.second; })
-                                  .
-                                  operator*()
-                                  .first;
-            const QColor c(main);
-            if (expectHue[t] < 0) {
-                QVERIFY2(c.hsvSaturation() < 40 && c.value() > 200, qPrintable(c.name()));
-            } else {
-                QVERIFY2(std::abs(c.hsvHue() - expectHue[t]) < 25, qPrintable(c.name()));
-                QVERIFY2(c.hsvSaturation() > 100, qPrintable(c.name()));
+    // The commonest colour of each figure tells the four pieces apart: orange, grey-white, pink
+    // and blue (hue -1: unsaturated and light).
+    void figureMainColour_data() {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("hue");
+        QTest::newRow("ball") << 0 << 38;
+        QTest::newRow("ghost") << 1 << -1;
+        QTest::newRow("pink creature") << 2 << 330;
+        QTest::newRow("wisp") << 3 << 220;
+    }
+    void figureMainColour() {
+        QFETCH(int, tile);
+        QFETCH(int, hue);
+        const QImage t = art("komasrc").copy(16 * tile, 0, 16, 16);
+        QHash<QRgb, int> count;
+        QRgb main = kMagenta;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb p = t.pixel(x, y);
+                if (p != kMagenta && ++count[p] > count.value(main)) main = p;
             }
+        const QColor c(main);
+        if (hue < 0) {
+            QVERIFY2(c.hsvSaturation() < 40 && c.value() > 200, qPrintable(c.name()));
+        } else {
+            QVERIFY2(std::abs(c.hsvHue() - hue) < 25, qPrintable(c.name()));
+            QVERIFY2(c.hsvSaturation() > 100, qPrintable(c.name()));
         }
     }
 
