@@ -15,6 +15,7 @@ STAR = (70, 92, 150)
 STAR_DIM = (34, 54, 112)
 MOON = (255, 226, 96)
 MOON_EDGE = (222, 178, 58)
+HALO = (10, 40, 100)
 CLOUD = (12, 34, 72)
 CLOUD_LIT = (34, 58, 104)
 CLOUD_DARK = (6, 22, 56)
@@ -49,9 +50,17 @@ def sky(img):
 def moon(img):
     cx, cy, r = 74, 22, 12.5
     bx, by, br = cx - 6, cy - 4, 10.5
+    def lit(x, y):
+        return in_disc(x, y, cx, cy, r) and not in_disc(x, y, bx, by, br)
+
     for y in range(H):
         for x in range(W):
-            if in_disc(x, y, cx, cy, r) and not in_disc(x, y, bx, by, br):
+            if not lit(x, y) and any(lit(x + dx, y + dy) for dx in range(-2, 3)
+                                     for dy in range(-2, 3) if abs(dx) + abs(dy) <= 3):
+                img.set(x, y, HALO)
+    for y in range(H):
+        for x in range(W):
+            if lit(x, y):
                 edge = not in_disc(x, y, cx, cy, r - 1.2) or in_disc(x, y, bx, by, br + 1.1)
                 img.set(x, y, MOON_EDGE if edge else MOON)
 
