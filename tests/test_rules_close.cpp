@@ -12,6 +12,7 @@ class TestRulesClose : public QObject {
     void stopsAtMessagePoint_data();
     void stopsAtMessagePoint();
     void runsOnWithoutClose();
+    void closeInsideNameDialogKeepsTimerStopped();
 };
 
 namespace {
@@ -93,6 +94,24 @@ void TestRulesClose::runsOnWithoutClose() {
     QCOMPARE(f.game.Score, 1036);
     QVERIFY(f.game.WorkList);
     QVERIFY(f.game.PieceA.Falling && f.game.PieceB.Falling);
+}
+
+void TestRulesClose::closeInsideNameDialogKeepsTimerStopped() {
+    // The empty-board end stops the timer around the game-over switch; a close
+    // handled in the name dialog meanwhile must not find it running again.
+    GameFixture f;
+    f.clear();
+    f.game.Idle = false;
+    f.host.duringDialog = [&] {
+        f.game.Closing = true;
+        f.game.Idle = true;
+        f.host.SetTimerEnabled(false);
+        f.game.FreeWorkList();
+    };
+    f.game.Timer1Timer();
+    QCOMPARE(f.host.count("dialog"), 1);
+    QVERIFY(!f.host.timerEnabled);
+    QVERIFY(!f.game.WorkList);
 }
 
 QTEST_GUILESS_MAIN(TestRulesClose)
