@@ -21,7 +21,8 @@ void Game::Timer1Timer() {
         host_.SetTimerEnabled(false);
         Idle = true;
         EndGame();
-        host_.SetTimerEnabled(true);
+        // A close handled inside the name dialog has stopped the timer for good.
+        if (!Closing) host_.SetTimerEnabled(true);
         return;
     }
     if (Idle) return;

@@ -1,0 +1,30 @@
+#include "tools/sim/sim_host.h"
+
+#include "game/game.h"
+
+void SimHost::ProcessMessages() {
+    if (runPendingMessages) runPendingMessages();
+}
+
+void SimHost::Pause(int ms) {
+    out_ << "pause " << ms << '\n';
+}
+
+void SimHost::PlayCue(Cue cue) {
+    static const char* const names[] = {"start", "landA", "landB", "clear", "rise"};
+    out_ << "cue " << names[static_cast<int>(cue)] << '\n';
+}
+
+void SimHost::ShowNameformModal() {
+    out_ << "dialog\n";
+    // The dialog's own message loop: queued commands run before it closes,
+    // and keys meanwhile go to the dialog.
+    dialogShown = true;
+    if (runPendingMessages) runPendingMessages();
+    dialogShown = false;
+    game_->EnteredName = dialogName;
+}
+
+void SimHost::EndGameStarted() {
+    out_ << "endgame\n";
+}
