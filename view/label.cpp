@@ -1,0 +1,15 @@
+#include "view/label.h"
+
+#include <QPainter>
+
+void TLabel::paintEvent(QPaintEvent*) {
+    const qreal scale = devicePixelRatioF();
+    QPainter painter(this);
+    painter.scale(1 / scale, 1 / scale);
+    QFont scaled = font();
+    scaled.setPixelSize(qRound(font().pixelSize() * scale));
+    painter.setFont(scaled);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect area(0, 0, qRound(width() * scale), qRound(height() * scale));
+    painter.drawText(area, static_cast<int>(alignment()), text());
+}
