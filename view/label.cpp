@@ -7,7 +7,10 @@ void TLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.scale(1 / scale, 1 / scale);
     QFont scaled = font();
-    scaled.setPixelSize(qRound(font().pixelSize() * scale));
+    if (scaled.pixelSize() > 0)
+        scaled.setPixelSize(qRound(scaled.pixelSize() * scale));
+    else
+        scaled.setPointSizeF(scaled.pointSizeF() * scale);
     painter.setFont(scaled);
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect area(0, 0, qRound(width() * scale), qRound(height() * scale));
