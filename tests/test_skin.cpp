@@ -256,8 +256,9 @@ class TestSkin : public QObject {
         }
     }
 
-    // The close button is flat; held down it shows a sunken border, with the
-    // pointer over it a raised one, and a click closes the window.
+    // With the pointer over it the close button shows a raised border, held
+    // down a sunken one (at rest it is only its glyph: transparentKeys), and a
+    // click closes the window.
     void closeButton() {
         Tmainform form;
         form.show();
@@ -268,9 +269,6 @@ class TestSkin : public QObject {
             const QImage shot = button->grab().toImage();
             return std::pair(shot.pixelColor(0, 0), shot.pixelColor(15, 15));
         };
-        const auto flat = corners();
-        QVERIFY(flat.first != light && flat.first != dark);
-
         QTest::mouseMove(form.windowHandle(), QPoint(60, 100));
         QTest::mouseMove(form.windowHandle(), QPoint(108, 11));
         QTRY_VERIFY(button->underMouse());
