@@ -4,6 +4,9 @@
 #include "records/name.h"
 
 int main(int argc, char* argv[]) {
+    // On a high-density screen the pictures are enlarged by whole pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Wispet");
     QApplication::setApplicationDisplayName("Wispet");

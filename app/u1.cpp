@@ -3,24 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
+#include <QLabel>
 #include <QThread>
 #include <chrono>
 
 #include "records/name.h"
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet("color: white; font-weight: bold;");
-    return label;
-}
-
-}  // namespace
+#include "view/draglabel.h"
+#include "view/picture.h"
+#include "view/renderer.h"
+#include "view/speedbutton.h"
 
 int VirtualKey(int qtKey) {
     switch (qtKey) {
@@ -40,22 +31,20 @@ int VirtualKey(int qtKey) {
     }
 }
 
-Tmainform::Tmainform() : QWidget(nullptr, Qt::FramelessWindowHint) {
+Tmainform::Tmainform()
+    : QWidget(nullptr, Qt::FramelessWindowHint), MainControls(CreateMainControls(this)) {
     setWindowTitle("gloamfeast");
+    setFont(DefaultFont());
     setFocusPolicy(Qt::StrongFocus);
-
-    Label1 = MakeLabel(this, "Wispet", QRect(10, 3, 79, 16), Qt::AlignLeft | Qt::AlignVCenter);
-    Labelp = MakeLabel(this, "0 点", QRect(60, 248, 49, 12), Qt::AlignRight | Qt::AlignTop);
-    labels = MakeLabel(this, PromptText, QRect(10, 128, 99, 12), Qt::AlignHCenter | Qt::AlignTop);
-    Labelhn = MakeLabel(this, "FOO", QRect(12, 104, 28, 137), Qt::AlignLeft | Qt::AlignTop);
-    Labelhs = MakeLabel(this, "5800", QRect(44, 104, 65, 137), Qt::AlignRight | Qt::AlignTop);
-    Label2 = MakeLabel(this, GameOverText, QRect(8, 72, 105, 12), Qt::AlignHCenter | Qt::AlignTop);
+    connect(SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);
+    connect(Label1, &TDragLabel::mouseDown, this, &Tmainform::Label1MouseDown);
 
     Timer1.setInterval(100);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
+    CentreOnScreen(this);
     Timer1.start();
 }
 
@@ -63,9 +52,19 @@ Tmainform::~Tmainform() = default;
 
 void Tmainform::FormCreate() {
     game.SetStartCounters();
-    setFixedSize(120, 267);
+    setFixedSize(Image1->size());
+    Image1->setPicture(QImage(Image1->size(), QImage::Format_RGB32));
+    PaintFrame(Image1->picture());
+    deathbar->resize(game.RiseThreshold * 2 + 2, deathbar->height());
+    deathbarura = QImage(deathbar->size(), QImage::Format_RGB32);
     game.CreateWorkList();
     game.Idle = true;
+    const QRect playfield(QPoint(0, 0), main->size());
+    bk = bk.copy(playfield);
+    ura = QImage(playfield.size(), QImage::Format_RGB32);
+    ura.fill(Qt::black);
+    main->setPicture(ura);
+    sprites.PrepareSprites();
     game.NewGame();
     game.SetDefaultHighScores();
 }
@@ -91,34 +90,29 @@ void Tmainform::keyPressEvent(QKeyEvent* event) {
     game.FormKeyDown(VirtualKey(event->key()));
 }
 
-void Tmainform::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.fillRect(QRect(12, 37, 96, 208), QColor(0, 25, 80));
-    static const QColor colors[] = {QColor(240, 170, 30), QColor(220, 220, 220),
-                                    QColor(240, 120, 170), QColor(60, 110, 240)};
-    auto tile = [&](int x, int y, int32_t code) {
-        QRect r(12 + x, 37 + y, 16, 16);
-        r = r.intersected(QRect(12, 37, 96, 208));
-        if (IsColor(code)) p.fillRect(r.adjusted(1, 1, -1, -1), colors[code]);
-        if (code == Stone) p.fillRect(r.adjusted(1, 1, -1, -1), Qt::gray);
-    };
-    for (int r = 0; r <= 12; ++r)
-        for (int c = 0; c < 6; ++c) tile(16 * c, 16 * r, game.board.code(c, r));
-    if (game.PieceA.Falling) tile(game.PieceA.X, game.PieceA.Y, game.PieceA.Color);
-    if (game.PieceB.Falling) tile(game.PieceB.X, game.PieceB.Y, game.PieceB.Color);
-}
-
 void Tmainform::PaintFrame(QImage& target) {
-    target.fill(Qt::white);
+    ::PaintFrame(target, framePictures);
 }
 
 void Tmainform::RenderBoard() {
-    Labelp->setText(QString::fromStdString(game.ScoreText()));
-    repaint();
+    ComposePlayfield(ura, bk, game.board, game.PieceA, game.PieceB, sprites);
+    main->setPicture(ura);
+    main->repaint();
+    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()), ScoreLabelRight);
+    DrawGauge(deathbarura, game.RiseThreshold, game.LandingCount);
+    deathbar->setPicture(deathbarura);
+    deathbar->repaint();
 }
 
-void Tmainform::ShowPreviewTile(int, int32_t) {}
+void Tmainform::ShowPreviewTile(int box, int32_t color) {
+    TImage* preview = box == 1 ? next1 : next2;
+    preview->setPicture(PreviewTile(sprites, color));
+    preview->repaint();
+}
+
+void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
+    if (button == Qt::LeftButton) Label1->StartWindowMove(globalPos);
+}
 
 void Tmainform::LabelsChanged() {
     labels->setVisible(game.labels.prompt);
@@ -128,7 +122,7 @@ void Tmainform::LabelsChanged() {
     // The labels break their lines at each carriage return.
     Labelhn->setText(QString::fromStdString(game.labels.names).replace('\r', '\n'));
     Labelhs->setText(QString::fromStdString(game.labels.scores).replace('\r', '\n'));
-    Labelp->setText(QString::fromStdString(game.ScoreText()));
+    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()), ScoreLabelRight);
 }
 
 void Tmainform::ProcessMessages() {

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QImage>
-#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
 #include "game/game.h"
+#include "view/art.h"
+#include "view/layout.h"
+#include "view/skin.h"
+#include "view/sprites.h"
 
 class TNameform;
 
 // The main window. It owns the game and is the game's host: it draws,
 // sounds, runs the timer and lets pending messages run when the rules ask.
-class Tmainform : public QWidget, public Host {
+class Tmainform : public QWidget, public Host, private MainControls {
     Q_OBJECT
 
   public:
@@ -42,22 +45,23 @@ class Tmainform : public QWidget, public Host {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void FormCreate();
     void FormClose();
     void Timer1Timer() { game.Timer1Timer(); }
+    void SpeedButton6Click() { close(); }
+    void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
 
     TNameform* Nameform = nullptr;
     bool closed_ = false;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Labelp = nullptr;
-    QLabel* labels = nullptr;
-    QLabel* Labelhn = nullptr;
-    QLabel* Labelhs = nullptr;
-    QLabel* Label2 = nullptr;
+    // Working pictures, never shown.
+    SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};
+    QImage bk = LoadArt("bk.xpm");  // playfield background
+    QImage ura;                     // playfield back buffer
+    QImage deathbarura;             // gauge back buffer
+    FramePictures framePictures = LoadFramePictures();
 };
 
 // Virtual-key code of a Qt key, 0 for keys the game does not know.

@@ -1,0 +1,29 @@
+#include "view/art.h"
+
+#include <QString>
+
+// The pictures are compiled into a static library, so their resources are
+// registered by hand before the first picture is read. (The registration
+// function is declared by the macro, which must stand outside any namespace.)
+static void RegisterArt() {
+    Q_INIT_RESOURCE(art);
+}
+
+QImage LoadArt(const char* name) {
+    static const bool registered = (RegisterArt(), true);
+    (void)registered;
+    return QImage(QStringLiteral(":/art/") + QString::fromLatin1(name))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage WithTransparentKey(const QImage& picture) {
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    if (result.isNull()) return result;
+    const QRgb key = result.pixel(0, result.height() - 1);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+    }
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+class TDragLabel;
+class TImage;
+class TSpeedButton;
+
+// Every visible control of the main window, by name.
+struct MainControls {
+    TImage* Image1 = nullptr;              // the painted frame, the whole window
+    TSpeedButton* SpeedButton6 = nullptr;  // close button
+    TDragLabel* Label1 = nullptr;          // title and drag handle
+    TImage* Image2 = nullptr;              // side panel with the brick ledge
+    TImage* main = nullptr;                // playfield
+    QLabel* Labelp = nullptr;              // score, right edge at x 109
+    TImage* next1 = nullptr;               // preview boxes
+    TImage* next2 = nullptr;
+    TImage* Image3 = nullptr;    // "Next"
+    QLabel* labels = nullptr;    // prompt
+    QLabel* Labelhn = nullptr;   // high-score names
+    QLabel* Labelhs = nullptr;   // high-score scores
+    QLabel* Label2 = nullptr;    // game over
+    TImage* deathbar = nullptr;  // pressure gauge
+};
+
+// The score label's right edge (left + width).
+constexpr int ScoreLabelRight = 109;
+
+// Creates the controls on `form` at their places, from the bottom of the
+// stack to the top, each carrying its name as object name.
+MainControls CreateMainControls(QWidget* form);

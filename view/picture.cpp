@@ -1,0 +1,16 @@
+#include "view/picture.h"
+
+#include <QPainter>
+
+TImage::TImage(QWidget* parent, const QImage& picture, bool opaque)
+    : QWidget(parent), picture_(picture) {
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(0, 0, picture_);
+}

@@ -1,0 +1,93 @@
+#include "view/skin.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "view/art.h"
+
+namespace {
+
+constexpr const char* Face = "IPAPGothic";
+constexpr int CellHeight = 12;
+
+// Enlarges `from` of `source` over `to` of `target`, each target pixel
+// taking the source pixel nearest to its centre.
+void Stretch(QImage& target, QRect to, const QImage& source, QRect from) {
+    if (to.isEmpty() || from.isEmpty()) return;
+    for (int y = 0; y < to.height(); ++y) {
+        const int sy = from.y() + (2 * y + 1) * from.height() / (2 * to.height());
+        for (int x = 0; x < to.width(); ++x) {
+            const int sx = from.x() + (2 * x + 1) * from.width() / (2 * to.width());
+            target.setPixel(to.x() + x, to.y() + y, source.pixel(sx, sy));
+        }
+    }
+}
+
+}  // namespace
+
+FramePictures LoadFramePictures() {
+    return {LoadArt("imagelt.xpm"), LoadArt("imagert.xpm"), LoadArt("imagelb.xpm"),
+            LoadArt("imagerb.xpm"), LoadArt("imagel.xpm"),  LoadArt("imager.xpm")};
+}
+
+void PaintFrame(QImage& target, const FramePictures& f) {
+    const int W = target.width();
+    const int H = target.height();
+    {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(target.rect(), Qt::white);
+        painter.drawImage(0, 0, f.lt);
+        painter.drawImage(W - f.rt.width(), 0, f.rt);
+        painter.drawImage(0, H - f.lb.height(), f.lb);
+        painter.drawImage(W - f.rt.width(), H - f.lb.height(), f.rb);
+    }
+    // The edges repeat the plain cross-section of the band: columns
+    // W - 3 and W - 2 of the top and bottom corners, the top row of the sides.
+    Stretch(target, QRect(f.lt.width(), 0, W - f.lt.width() - f.rt.width(), f.lt.height()), f.lt,
+            QRect(f.lt.width() - 3, 0, 2, f.lt.height()));
+    Stretch(target,
+            QRect(f.lb.width(), H - f.lb.height(), W - f.lb.width() - f.rb.width(), f.lb.height()),
+            f.lb, QRect(f.lb.width() - 3, 0, 2, f.lb.height()));
+    const int sideHeight = H - f.lt.height() - f.lb.height();
+    Stretch(target, QRect(0, f.lt.height(), f.l.width(), sideHeight), f.l,
+            QRect(0, 0, f.l.width(), 1));
+    Stretch(target, QRect(W - f.r.width(), f.lt.height(), f.r.width(), sideHeight), f.r,
+            QRect(0, 0, f.r.width(), 1));
+}
+
+QFont LabelFont() {
+    QFont font(Face);
+    font.setBold(true);
+    // The largest size whose cell (ascent and descent) fits 12 pixels.
+    int size = CellHeight;
+    for (; size > 1; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).height() <= CellHeight) break;
+    }
+    font.setPixelSize(size);
+    return font;
+}
+
+QFont DefaultFont() {
+    QFont font(Face);
+    font.setPixelSize(CellHeight);
+    return font;
+}
+
+void SetRightAnchoredText(QLabel* label, const QString& text, int right) {
+    label->setText(text);
+    const int width = label->fontMetrics().horizontalAdvance(text);
+    label->setGeometry(right - width, label->y(), width, label->height());
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
