@@ -71,7 +71,6 @@ class TestArt : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { Q_INIT_RESOURCE(art); }
 
     void loadsOpaqueAtItsSize_data() {
         QTest::addColumn<QString>("name");

@@ -2,16 +2,7 @@
 
 #include <QString>
 
-// The pictures are compiled into a static library, so their resources are
-// registered by hand before the first picture is read. (The registration
-// function is declared by the macro, which must stand outside any namespace.)
-static void RegisterArt() {
-    Q_INIT_RESOURCE(art);
-}
-
 QImage LoadArt(const char* name) {
-    static const bool registered = (RegisterArt(), true);
-    (void)registered;
     return QImage(QStringLiteral(":/art/") + QString::fromLatin1(name))
         .convertToFormat(QImage::Format_RGB32);
 }
