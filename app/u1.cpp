@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QThread>
 #include <chrono>
 
+#include "records/hiscore.h"
 #include "records/name.h"
 
 namespace {
@@ -67,7 +69,8 @@ void Tmainform::FormCreate() {
     game.CreateWorkList();
     game.Idle = true;
     game.NewGame();
-    game.SetDefaultHighScores();
+    IniFile = std::make_unique<TIniFile>(HiScoreFile());
+    LoadHiScores(*IniFile, game.HiNames, game.HiScores);
 }
 
 void Tmainform::FormClose() {
@@ -79,6 +82,14 @@ void Tmainform::FormClose() {
         QCoreApplication::processEvents();
     }
     Pause(120);
+    try {
+        SaveHiScores(*IniFile, game.HiNames, game.HiScores);
+    } catch (const IniWriteError& error) {
+        // The old file is still whole; the game closes all the same.
+        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                              QString::fromStdString(error.what()));
+    }
+    IniFile.reset();
     game.FreeWorkList();
 }
 
@@ -87,7 +98,9 @@ void Tmainform::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Tmainform::keyPressEvent(QKeyEvent* event) { game.FormKeyDown(VirtualKey(event->key())); }
+void Tmainform::keyPressEvent(QKeyEvent* event) {
+    game.FormKeyDown(VirtualKey(event->key()));
+}
 
 void Tmainform::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -107,7 +120,9 @@ void Tmainform::paintEvent(QPaintEvent*) {
     if (game.PieceB.Falling) tile(game.PieceB.X, game.PieceB.Y, game.PieceB.Color);
 }
 
-void Tmainform::PaintFrame(QImage& target) { target.fill(Qt::white); }
+void Tmainform::PaintFrame(QImage& target) {
+    target.fill(Qt::white);
+}
 
 void Tmainform::RenderBoard() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
@@ -127,9 +142,13 @@ void Tmainform::LabelsChanged() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
 }
 
-void Tmainform::ProcessMessages() { QCoreApplication::processEvents(); }
+void Tmainform::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
 
-void Tmainform::Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void Tmainform::Pause(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 void Tmainform::PlayCue(Cue) {}
 

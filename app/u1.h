@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 #include "game/game.h"
+#include "records/inifile.h"
 
 class TNameform;
 
@@ -14,7 +17,7 @@ class TNameform;
 class Tmainform : public QWidget, public Host {
     Q_OBJECT
 
-public:
+  public:
     Tmainform();
     ~Tmainform() override;
 
@@ -39,17 +42,18 @@ public:
 
     QTimer Timer1;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void FormClose();
     void Timer1Timer() { game.Timer1Timer(); }
 
     TNameform* Nameform = nullptr;
+    std::unique_ptr<TIniFile> IniFile;  // the high-score table's settings file
     bool closed_ = false;
 
     QLabel* Label1 = nullptr;
