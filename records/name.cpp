@@ -97,6 +97,7 @@ TNameform::TNameform(Tmainform& mainform)
     Edit1->setMaxLength(3);
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Edit1->setInputMethodHints(Qt::ImhNone);
+    Edit1->installEventFilter(this);
     setFocusProxy(Edit1);
 
     FormCreate();
@@ -129,13 +130,22 @@ void TNameform::keyPressEvent(QKeyEvent* event) {
 }
 
 void TNameform::keyReleaseEvent(QKeyEvent* event) {
+    if (!FormKeyUp(event)) QDialog::keyReleaseEvent(event);
+}
+
+// Key preview: the dialog sees the keys released in the edit box first.
+bool TNameform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyRelease)
+        return FormKeyUp(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TNameform::FormKeyUp(QKeyEvent* event) {
     // On the release only, so a held Enter confirms nothing until it is let go.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat()) {
-        SpeedButton1Click();
-        return;
-    }
-    QDialog::keyReleaseEvent(event);
+    if (!enter || event->isAutoRepeat()) return false;
+    SpeedButton1Click();
+    return true;
 }
 
 void TNameform::SpeedButton1Click() {

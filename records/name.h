@@ -32,9 +32,11 @@ class TNameform : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();
+    bool FormKeyUp(QKeyEvent* event);  // true if it confirmed the dialog
     void SpeedButton1Click();
     void SpeedButton2Click();
 
