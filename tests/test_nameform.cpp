@@ -110,6 +110,12 @@ class TestNameform : public QObject {
             QVERIFY(order.indexOf(control) > last);
             last = order.indexOf(control);
         }
+        // Japanese gothic, 12 pixels; the title in the bold label font of 12-pixel cells.
+        QCOMPARE(QFontInfo(form_->Edit1->font()).family(), QString("IPAPGothic"));
+        QCOMPARE(QFontInfo(form_->Label1->font()).pixelSize(), 12);
+        QVERIFY(form_->SpeedButton1->font().bold());
+        QVERIFY(form_->Label2->font().bold());
+        QVERIFY(QFontMetrics(form_->Label2->font()).height() <= 12);
         // The frame painter's picture fills the dialog.
         QCOMPARE(form_->Image1->pixmap().size(), QSize(161, 129));
     }
