@@ -98,9 +98,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Tmainform::keyPressEvent(QKeyEvent* event) {
-    game.FormKeyDown(VirtualKey(event->key()));
-}
+void Tmainform::keyPressEvent(QKeyEvent* event) { game.FormKeyDown(VirtualKey(event->key())); }
 
 void Tmainform::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -120,9 +118,7 @@ void Tmainform::paintEvent(QPaintEvent*) {
     if (game.PieceB.Falling) tile(game.PieceB.X, game.PieceB.Y, game.PieceB.Color);
 }
 
-void Tmainform::PaintFrame(QImage& target) {
-    target.fill(Qt::white);
-}
+void Tmainform::PaintFrame(QImage& target) { target.fill(Qt::white); }
 
 void Tmainform::RenderBoard() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
@@ -142,13 +138,9 @@ void Tmainform::LabelsChanged() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
 }
 
-void Tmainform::ProcessMessages() {
-    QCoreApplication::processEvents();
-}
+void Tmainform::ProcessMessages() { QCoreApplication::processEvents(); }
 
-void Tmainform::Pause(int ms) {
-    QThread::msleep(static_cast<unsigned long>(ms));
-}
+void Tmainform::Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 void Tmainform::PlayCue(Cue) {}
 

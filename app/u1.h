@@ -17,7 +17,7 @@ class TNameform;
 class Tmainform : public QWidget, public Host {
     Q_OBJECT
 
-  public:
+public:
     Tmainform();
     ~Tmainform() override;
 
@@ -42,12 +42,12 @@ class Tmainform : public QWidget, public Host {
 
     QTimer Timer1;
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void FormCreate();
     void FormClose();
     void Timer1Timer() { game.Timer1Timer(); }
