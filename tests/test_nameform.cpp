@@ -244,15 +244,19 @@ class TestNameform : public QObject {
         game.HiScores = {500, 400, 300, 200, 100, 0};
         game.Score = 350;
         std::string caption;
+        bool ticked = false;
         QTimer::singleShot(0, form_, [&] {
             if (!QTest::qWaitForWindowActive(form_)) return form_->done(0);
             caption = form_->windowTitle().toStdString();
+            const int32_t tag = game.Tag;  // the main window's ticks go on meanwhile
+            ticked = QTest::qWaitFor([&] { return game.Tag != tag; }, 5000);
             Type(form_->windowHandle(), "Zed");
             Send(form_->windowHandle(), {false, Qt::Key_Return});
             if (form_->isVisible()) form_->done(0);
         });
         game.RecordHighScore();
         QCOMPARE(caption, std::string("Game Over"));
+        QVERIFY(ticked);
         QCOMPARE(form_->windowTitle(), QString());
         QCOMPARE(game.HiNames[2], std::string("Zed"));
         QCOMPARE(game.HiScores, (std::array<int32_t, 6>{500, 400, 350, 300, 200, 100}));
