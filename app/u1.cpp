@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QThread>
 #include <chrono>
 
+#include "records/hiscore.h"
 #include "records/name.h"
 #include "view/draglabel.h"
 #include "view/picture.h"
@@ -66,7 +68,8 @@ void Tmainform::FormCreate() {
     main->setPicture(ura);
     sprites.PrepareSprites();
     game.NewGame();
-    game.SetDefaultHighScores();
+    IniFile = std::make_unique<TIniFile>(HiScoreFile());
+    LoadHiScores(*IniFile, game.HiNames, game.HiScores);
 }
 
 void Tmainform::FormClose() {
@@ -78,6 +81,14 @@ void Tmainform::FormClose() {
         QCoreApplication::processEvents();
     }
     Pause(120);
+    try {
+        SaveHiScores(*IniFile, game.HiNames, game.HiScores);
+    } catch (const IniWriteError& error) {
+        // The old file is still whole; the game closes all the same.
+        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                              QString::fromStdString(error.what()));
+    }
+    IniFile.reset();
     game.FreeWorkList();
 }
 

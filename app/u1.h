@@ -4,11 +4,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 #include "game/game.h"
 #include "view/art.h"
 #include "view/layout.h"
 #include "view/skin.h"
 #include "view/sprites.h"
+#include "records/inifile.h"
 
 class TNameform;
 
@@ -54,6 +57,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
 
     TNameform* Nameform = nullptr;
+    std::unique_ptr<TIniFile> IniFile;  // the high-score table's settings file
     bool closed_ = false;
 
     // Working pictures, never shown.

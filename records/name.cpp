@@ -1,9 +1,145 @@
 #include "records/name.h"
 
+#include <QDesktopServices>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+
 #include "app/u1.h"
+#include "view/art.h"
+#include "view/label.h"
+#include "view/skin.h"
+#include "view/speedbutton.h"
+
+namespace {
+
+// Selects its whole text whenever it gets the focus by other means than a
+// click (coming back from its own context menu is not a new focus).
+class NameEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+            selectAll();
+    }
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    return label;
+}
+
+QToolButton* MakeFlatButton(QWidget* parent, QRect geometry) {
+    auto* button = new QToolButton(parent);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
 
 TNameform::TNameform(Tmainform& mainform)
-    : QDialog(nullptr, Qt::FramelessWindowHint), mainform_(mainform) {
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainform_(mainform) {
     setWindowTitle("Nameform");
-    setFixedSize(161, 129);
+    setFont(DefaultFont());
+
+    // From bottom to top.
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, 161, 129);
+
+    SpeedButton1 = MakeFlatButton(this, QRect(56, 88, 73, 25));
+    SpeedButton1->setText("OK");
+    QFont bold = DefaultFont();
+    bold.setBold(true);
+    SpeedButton1->setFont(bold);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TNameform::SpeedButton1Click);
+
+    Label1 =
+        MakeLabel(this, "Enter Your Name ", QRect(24, 32, 105, 17), Qt::AlignLeft | Qt::AlignTop);
+
+    Label2 = new TLabel("HIGH SCORE!!", this);
+    Label2->setGeometry(8, 6, 145, 17);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setFont(LabelFont());
+    Label2->setStyleSheet("color: white;");
+
+    SpeedButton2 = new TSpeedButton(this, LoadArt("link.xpm"));
+    SpeedButton2->setGeometry(24, 88, 33, 25);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TNameform::SpeedButton2Click);
+
+    Edit1 = new NameEdit("Foo", this);
+    Edit1->setGeometry(24, 56, 105, 20);
+    Edit1->setMaxLength(3);
+    Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Edit1->setInputMethodHints(Qt::ImhNone);
+    Edit1->installEventFilter(this);
+    setFocusProxy(Edit1);
+
+    FormCreate();
+}
+
+QUrl TNameform::HomePage() {
+    return QUrl(QStringLiteral(WISPET_HOME_PAGE));
+}
+
+void TNameform::FormCreate() {
+    QImage frame(Image1->size(), QImage::Format_RGB32);
+    mainform_.PaintFrame(frame);
+    Image1->setPixmap(QPixmap::fromImage(frame));
+    setFixedSize(Image1->width(), Image1->height());
+}
+
+void TNameform::setVisible(bool visible) {
+    if (visible) {
+        const QScreen* screen =
+            mainform_.screen() ? mainform_.screen() : QGuiApplication::primaryScreen();
+        if (screen) move(screen->geometry().center() - rect().center());
+    }
+    QDialog::setVisible(visible);
+}
+
+void TNameform::keyPressEvent(QKeyEvent* event) {
+    // There is no cancelling: Escape does not close the dialog.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TNameform::keyReleaseEvent(QKeyEvent* event) {
+    if (!FormKeyUp(event)) QDialog::keyReleaseEvent(event);
+}
+
+// Key preview: the dialog sees the keys released in the edit box first.
+bool TNameform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyRelease)
+        return FormKeyUp(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TNameform::FormKeyUp(QKeyEvent* event) {
+    // On the release only, so a held Enter confirms nothing until it is let go.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->isAutoRepeat()) return false;
+    SpeedButton1Click();
+    return true;
+}
+
+void TNameform::SpeedButton1Click() {
+    mainform_.game.EnteredName = Edit1->text().toStdString();
+    accept();
+}
+
+void TNameform::SpeedButton2Click() {
+    QDesktopServices::openUrl(HomePage());
 }

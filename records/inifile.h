@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A profile file: "[section]" lines, each followed by "key=value" lines.
+// Section and key names match without regard to case; the first match wins.
+// Reading never fails: a missing file, section or key gives the default.
+
+// The value stored under section/key in the text of a profile file.
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key);
+
+// Stores value under section/key: replaces the key's value where it stands,
+// or adds the key after the last key of its section, or adds the section at
+// the end. Every other byte of the text stays as it was. Line breaks inside
+// value become blanks, so a value never adds lines.
+void SetIniValue(std::string& text, std::string_view section, std::string_view key,
+                 std::string_view value);
+
+// A decimal integer with an optional sign, or a hexadecimal one after "0x",
+// "0X" or "$"; blanks around it are allowed. Nothing for any other text or a
+// value outside the 32-bit signed range.
+std::optional<int32_t> ParseIniInteger(std::string_view text);
+
+// A write to the file that did not happen; the file is as it was before.
+class IniWriteError : public std::runtime_error {
+  public:
+    explicit IniWriteError(const std::string& path);
+};
+
+// Writes that go into the file together, in their order, as one replacement.
+class IniWrites {
+  public:
+    void WriteString(std::string section, std::string key, std::string value);
+    void WriteInteger(std::string section, std::string key, int32_t value);
+
+    struct Entry {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    const std::vector<Entry>& entries() const { return entries_; }
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+// The settings file at one path. It holds only the path: every read opens the
+// file anew, and every write replaces the whole file at once (a new file
+// beside it, synced, then renamed over it), so a failed or interrupted write
+// leaves the old file whole.
+class TIniFile {
+  public:
+    explicit TIniFile(std::string path) : path_(std::move(path)) {}
+
+    const std::string& FileName() const { return path_; }
+
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view def) const;
+    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
+
+    // Each throws IniWriteError and leaves the file untouched when it fails.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int32_t value);
+    void Write(const IniWrites& writes);
+
+  private:
+    std::string path_;
+};

@@ -1,0 +1,267 @@
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "app/u1.h"
+#include "records/name.h"
+
+namespace {
+
+// One key as the window system delivers it.
+struct Key {
+    bool press;
+    int code;
+    bool repeat = false;
+};
+
+QString TextOf(int code) {
+    if (code == Qt::Key_Return || code == Qt::Key_Enter) return "\r";
+    if (code == Qt::Key_Escape) return "\x1b";
+    if (code == Qt::Key_Backspace) return "\b";
+    if (code >= Qt::Key_A && code <= Qt::Key_Z) return QString(QChar('A' + code - Qt::Key_A));
+    return {};
+}
+
+void Send(QWindow* window, const Key& key) {
+    QTest::simulateEvent(window, key.press, key.code, Qt::NoModifier, TextOf(key.code), key.repeat);
+}
+
+void Type(QWindow* window, const QString& letters) {
+    for (const QChar c : letters) {
+        const int code = Qt::Key_A + (c.toUpper().unicode() - 'A');
+        QTest::simulateEvent(window, true, code, Qt::NoModifier, c, false);
+        QTest::simulateEvent(window, false, code, Qt::NoModifier, c, false);
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Key>)
+
+class TestNameform : public QObject {
+    Q_OBJECT
+
+    Tmainform* mainform_ = nullptr;
+    TNameform* form_ = nullptr;
+    QList<QUrl> opened_;
+
+    // Shows the dialog as the game does and runs `inside` in its modal loop,
+    // once it is the active window. True if it was still open afterwards;
+    // then it is closed, so a failing test cannot hang.
+    bool Modal(const std::function<void(QWindow*)>& inside) {
+        bool active = false;
+        bool open = false;
+        QTimer::singleShot(0, form_, [&] {
+            active = QTest::qWaitForWindowActive(form_);
+            if (active) inside(form_->windowHandle());
+            QCoreApplication::processEvents();
+            open = form_->isVisible();
+            if (open) form_->done(QDialog::Rejected);
+        });
+        mainform_->ShowNameformModal();
+        if (!active) qWarning("the dialog never became active");
+        return open;
+    }
+
+  public slots:
+    void openUrl(const QUrl& url) { opened_.append(url); }
+
+  private slots:
+    void initTestCase() {
+        QDesktopServices::setUrlHandler(TNameform::HomePage().scheme(), this, "openUrl");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(TNameform::HomePage().scheme()); }
+
+    void init() {
+        mainform_ = new Tmainform;
+        form_ = new TNameform(*mainform_);
+        mainform_->setNameform(form_);
+        mainform_->game.EnteredName = "unchanged";
+        opened_.clear();
+    }
+    void cleanup() {
+        delete form_;
+        delete mainform_;  // never shown, so never closed: writes no file
+    }
+
+    void layout() {
+        QCOMPARE(form_->size(), QSize(161, 129));
+        QVERIFY(form_->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(form_->Image1->geometry(), QRect(0, 0, 161, 129));
+        QCOMPARE(form_->SpeedButton1->geometry(), QRect(56, 88, 73, 25));
+        QCOMPARE(form_->SpeedButton1->text(), QString("OK"));
+        QCOMPARE(form_->Label1->geometry(), QRect(24, 32, 105, 17));
+        QCOMPARE(form_->Label1->text(), QString("Enter Your Name "));
+        QCOMPARE(form_->Label2->geometry(), QRect(8, 6, 145, 17));
+        QCOMPARE(form_->Label2->text(), QString("HIGH SCORE!!"));
+        QCOMPARE(form_->SpeedButton2->geometry(), QRect(24, 88, 33, 25));
+        QCOMPARE(form_->Edit1->geometry(), QRect(24, 56, 105, 20));
+        QVERIFY(!form_->Edit1->testAttribute(Qt::WA_InputMethodEnabled));
+        // Stacking, bottom to top.
+        const QObjectList order = form_->children();
+        QList<QObject*> controls{form_->Image1, form_->SpeedButton1, form_->Label1,
+                                 form_->Label2, form_->SpeedButton2, form_->Edit1};
+        int last = -1;
+        for (QObject* control : controls) {
+            QVERIFY(order.indexOf(control) > last);
+            last = order.indexOf(control);
+        }
+        // Japanese gothic, 12 pixels; the title in the bold label font of 12-pixel cells.
+        QCOMPARE(QFontInfo(form_->Edit1->font()).family(), QString("IPAPGothic"));
+        QCOMPARE(QFontInfo(form_->Label1->font()).pixelSize(), 12);
+        QVERIFY(form_->SpeedButton1->font().bold());
+        QVERIFY(form_->Label2->font().bold());
+        QVERIFY(QFontMetrics(form_->Label2->font()).height() <= 12);
+        // The frame painter's picture fills the dialog.
+        QCOMPARE(form_->Image1->pixmap().size(), QSize(161, 129));
+    }
+
+    void centredOnTheScreen() {
+        QPoint pos;
+        Modal([&](QWindow*) { pos = form_->pos(); });
+        const QRect screen = form_->screen()->geometry();
+        QCOMPARE(pos, screen.center() - QPoint(80, 64));
+    }
+
+    void keys_data() {
+        QTest::addColumn<QList<Key>>("keys");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("press and release")
+            << QList<Key>{{true, Qt::Key_Return}, {false, Qt::Key_Return}} << true;
+        QTest::newRow("press alone") << QList<Key>{{true, Qt::Key_Return}} << false;
+        QTest::newRow("held: auto-repeat releases") << QList<Key>{{true, Qt::Key_Return},
+                                                                  {false, Qt::Key_Return, true},
+                                                                  {true, Qt::Key_Return, true},
+                                                                  {false, Qt::Key_Return, true},
+                                                                  {true, Qt::Key_Return, true}}
+                                                    << false;
+        QTest::newRow("held, then let go") << QList<Key>{{true, Qt::Key_Return},
+                                                         {false, Qt::Key_Return, true},
+                                                         {true, Qt::Key_Return, true},
+                                                         {false, Qt::Key_Return}}
+                                           << true;
+        QTest::newRow("pressed before the dialog opened")
+            << QList<Key>{{false, Qt::Key_Return}} << true;
+        QTest::newRow("keypad Enter")
+            << QList<Key>{{true, Qt::Key_Enter}, {false, Qt::Key_Enter}} << true;
+        QTest::newRow("Escape does not cancel")
+            << QList<Key>{{true, Qt::Key_Escape}, {false, Qt::Key_Escape}} << false;
+    }
+    void keys() {
+        QFETCH(QList<Key>, keys);
+        QFETCH(bool, confirmed);
+        const bool open = Modal([&](QWindow* window) {
+            for (const Key& key : keys) Send(window, key);
+        });
+        QCOMPARE(open, !confirmed);
+        QCOMPARE(mainform_->game.EnteredName, std::string(confirmed ? "Foo" : "unchanged"));
+        QCOMPARE(form_->result(), confirmed ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
+
+    // "Foo" is selected at first, so typing replaces it; a fourth letter is
+    // refused; the second showing starts with the name of the first.
+    void typingAName() {
+        QString second;
+        QVERIFY(!Modal([&](QWindow* window) {
+            Type(window, "ab");
+            Type(window, "cd");
+            Send(window, {false, Qt::Key_Return});
+        }));
+        QCOMPARE(mainform_->game.EnteredName, std::string("abc"));
+        QVERIFY(!Modal([&](QWindow* window) {
+            second = form_->Edit1->text();
+            Type(window, "x");  // selected again, so replaced
+            Send(window, {false, Qt::Key_Return});
+        }));
+        QCOMPARE(second, QString("abc"));
+        QCOMPARE(mainform_->game.EnteredName, std::string("x"));
+    }
+
+    void fourthLetterIgnored() {
+        QVERIFY(!Modal([&](QWindow* window) {
+            form_->Edit1->setText("ABC");  // three letters, none selected
+            Type(window, "d");
+            Send(window, {false, Qt::Key_Return});
+        }));
+        QCOMPARE(mainform_->game.EnteredName, std::string("ABC"));
+    }
+
+    void emptyNameHandedBack() {
+        QVERIFY(!Modal([&](QWindow* window) {
+            Send(window, {true, Qt::Key_Backspace});  // clears the selected "Foo"
+            Send(window, {false, Qt::Key_Backspace});
+            QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+        }));
+        QCOMPARE(mainform_->game.EnteredName, std::string());
+    }
+
+    // Whenever the box gets the focus other than by a click, all of it is selected.
+    void focus_data() {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("window shown") << int(Qt::ActiveWindowFocusReason);
+        QTest::newRow("tab") << int(Qt::TabFocusReason);
+        QTest::newRow("other") << int(Qt::OtherFocusReason);
+    }
+    void focus() {
+        QFETCH(int, reason);
+        QString selection;
+        Modal([&](QWindow*) {
+            form_->Edit1->deselect();
+            form_->Edit1->clearFocus();
+            form_->Edit1->setFocus(Qt::FocusReason(reason));
+            selection = form_->Edit1->selectedText();
+        });
+        QCOMPARE(selection, QString("Foo"));
+    }
+
+    void linkButtonOpensTheHomePage() {
+        bool open = false;
+        QString text;
+        bool focused = false;
+        Modal([&](QWindow* window) {
+            Type(window, "z");
+            QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+            open = form_->isVisible();
+            text = form_->Edit1->text();
+            focused = form_->Edit1->hasFocus();
+        });
+        QCOMPARE(opened_, QList<QUrl>{TNameform::HomePage()});
+        QVERIFY(TNameform::HomePage().isValid());
+        QVERIFY(open);
+        QCOMPARE(text, QString("z"));
+        QVERIFY(focused);
+        QCOMPARE(mainform_->game.EnteredName, std::string("unchanged"));
+    }
+
+    // The whole way: a score that earns a place asks for the name.
+    void recordThroughTheDialog() {
+        Game& game = mainform_->game;
+        game.HiNames.fill("Foo");
+        game.HiScores = {500, 400, 300, 200, 100, 0};
+        game.Score = 350;
+        std::string caption;
+        bool ticked = false;
+        QTimer::singleShot(0, form_, [&] {
+            if (!QTest::qWaitForWindowActive(form_)) return form_->done(0);
+            caption = form_->windowTitle().toStdString();
+            const int32_t tag = game.Tag;  // the main window's ticks go on meanwhile
+            ticked = QTest::qWaitFor([&] { return game.Tag != tag; }, 5000);
+            Type(form_->windowHandle(), "Zed");
+            Send(form_->windowHandle(), {false, Qt::Key_Return});
+            if (form_->isVisible()) form_->done(0);
+        });
+        game.RecordHighScore();
+        QCOMPARE(caption, std::string("Game Over"));
+        QVERIFY(ticked);
+        QCOMPARE(form_->windowTitle(), QString());
+        QCOMPARE(game.HiNames[2], std::string("Zed"));
+        QCOMPARE(game.HiScores, (std::array<int32_t, 6>{500, 400, 350, 300, 200, 100}));
+    }
+};
+
+QTEST_MAIN(TestNameform)
+#include "test_nameform.moc"
