@@ -205,14 +205,18 @@ void SetIniValue(std::string& text, std::string_view section, std::string_view k
     }
     const std::string br = LineBreakOf(text);
     const std::string entry = std::string(key) + "=" + clean + br;
-    const bool openLastLine = !text.empty() && text.back() != '\n';
+    // A last line without its line break gets one first; a lone CR at the
+    // very end is the first half of a CRLF and only lacks its LF.
+    const std::string closeLastLine = text.empty() || text.back() == '\n' ? ""
+                                      : text.back() == '\r'               ? "\n"
+                                                                          : br;
     if (place.sectionEnd) {
         const Line& after = lines[*place.sectionEnd];
         const bool last = after.next == text.size();
-        text.insert(after.next, (last && openLastLine ? br : "") + entry);
+        text.insert(after.next, (last ? closeLastLine : "") + entry);
         return;
     }
-    text += (openLastLine ? br : "") + "[" + std::string(section) + "]" + br + entry;
+    text += closeLastLine + "[" + std::string(section) + "]" + br + entry;
 }
 
 std::optional<int32_t> ParseIniInteger(std::string_view text) {

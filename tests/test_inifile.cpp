@@ -158,6 +158,9 @@ class TestIniFile : public QObject {
         QTest::newRow("section added after a last line without break")
             << QByteArray("[Other]\nx=1") << QByteArray("name0") << QByteArray("A")
             << QByteArray("[Other]\nx=1\n[HiScore]\nname0=A\n");
+        QTest::newRow("key added after a CRLF cut short at the end")
+            << QByteArray("[HiScore]\r\nname0=Al\r") << QByteArray("score0") << QByteArray("7")
+            << QByteArray("[HiScore]\r\nname0=Al\r\nscore0=7\r\n");
         QTest::newRow("key added to a bare section at the end")
             << QByteArray("[HiScore]") << QByteArray("name0") << QByteArray("A")
             << QByteArray("[HiScore]\nname0=A\n");
