@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "records/name.h"
+#include "records/sound_cues.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ Tmainform::~Tmainform() = default;
 void Tmainform::FormCreate() {
     game.SetStartCounters();
     setFixedSize(120, 267);
+    SoundLandA = OpenWaveOrReport(WaveMix1, "XS", this);
+    SoundLandB = OpenWaveOrReport(WaveMix1, "XS", this);
+    SoundClear = OpenWaveOrReport(WaveMix1, "XD", this);
+    SoundRise = OpenWaveOrReport(WaveMix1, "XR", this);
+    PlayCue(Cue::Start);
+    StartSoundOutputOrQuit(*WaveMix1Output);  // the start cue is in its first buffer
     game.CreateWorkList();
     game.Idle = true;
     game.NewGame();
@@ -79,6 +86,11 @@ void Tmainform::FormClose() {
         QCoreApplication::processEvents();
     }
     Pause(120);
+    // The handles are cleared, so a chain resolution ending after the close plays nothing.
+    for (WaveHandle* wave : {&SoundRise, &SoundClear, &SoundLandB, &SoundLandA}) {
+        if (*wave) WaveMix1.FreeWave(*wave);
+        *wave = nullptr;
+    }
     game.FreeWorkList();
 }
 
@@ -87,7 +99,9 @@ void Tmainform::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Tmainform::keyPressEvent(QKeyEvent* event) { game.FormKeyDown(VirtualKey(event->key())); }
+void Tmainform::keyPressEvent(QKeyEvent* event) {
+    game.FormKeyDown(VirtualKey(event->key()));
+}
 
 void Tmainform::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -107,7 +121,9 @@ void Tmainform::paintEvent(QPaintEvent*) {
     if (game.PieceB.Falling) tile(game.PieceB.X, game.PieceB.Y, game.PieceB.Color);
 }
 
-void Tmainform::PaintFrame(QImage& target) { target.fill(Qt::white); }
+void Tmainform::PaintFrame(QImage& target) {
+    target.fill(Qt::white);
+}
 
 void Tmainform::RenderBoard() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
@@ -127,11 +143,17 @@ void Tmainform::LabelsChanged() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
 }
 
-void Tmainform::ProcessMessages() { QCoreApplication::processEvents(); }
+void Tmainform::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
 
-void Tmainform::Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void Tmainform::Pause(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 
-void Tmainform::PlayCue(Cue) {}
+void Tmainform::PlayCue(Cue cue) {
+    GiveCue(WaveMix1, {SoundLandA, SoundLandB, SoundClear, SoundRise}, cue);
+}
 
 void Tmainform::SetTimerEnabled(bool enabled) {
     if (enabled)

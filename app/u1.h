@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "game/game.h"
+#include "records/sound_qt.h"
 
 class TNameform;
 
@@ -14,7 +15,7 @@ class TNameform;
 class Tmainform : public QWidget, public Host {
     Q_OBJECT
 
-public:
+  public:
     Tmainform();
     ~Tmainform() override;
 
@@ -39,12 +40,12 @@ public:
 
     QTimer Timer1;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void FormClose();
     void Timer1Timer() { game.Timer1Timer(); }
@@ -58,6 +59,14 @@ private:
     QLabel* Labelhn = nullptr;
     QLabel* Labelhs = nullptr;
     QLabel* Label2 = nullptr;
+
+    // The mixer and its output device come with the window, before FormCreate runs.
+    WaveMix WaveMix1;
+    std::unique_ptr<SoundOutput> WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    WaveHandle SoundLandA = nullptr;
+    WaveHandle SoundLandB = nullptr;
+    WaveHandle SoundClear = nullptr;
+    WaveHandle SoundRise = nullptr;
 };
 
 // Virtual-key code of a Qt key, 0 for keys the game does not know.
