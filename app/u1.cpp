@@ -99,9 +99,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Tmainform::keyPressEvent(QKeyEvent* event) {
-    game.FormKeyDown(VirtualKey(event->key()));
-}
+void Tmainform::keyPressEvent(QKeyEvent* event) { game.FormKeyDown(VirtualKey(event->key())); }
 
 void Tmainform::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -121,9 +119,7 @@ void Tmainform::paintEvent(QPaintEvent*) {
     if (game.PieceB.Falling) tile(game.PieceB.X, game.PieceB.Y, game.PieceB.Color);
 }
 
-void Tmainform::PaintFrame(QImage& target) {
-    target.fill(Qt::white);
-}
+void Tmainform::PaintFrame(QImage& target) { target.fill(Qt::white); }
 
 void Tmainform::RenderBoard() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
@@ -143,13 +139,9 @@ void Tmainform::LabelsChanged() {
     Labelp->setText(QString::fromStdString(game.ScoreText()));
 }
 
-void Tmainform::ProcessMessages() {
-    QCoreApplication::processEvents();
-}
+void Tmainform::ProcessMessages() { QCoreApplication::processEvents(); }
 
-void Tmainform::Pause(int ms) {
-    QThread::msleep(static_cast<unsigned long>(ms));
-}
+void Tmainform::Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 void Tmainform::PlayCue(Cue cue) {
     GiveCue(WaveMix1, {SoundLandA, SoundLandB, SoundClear, SoundRise}, cue);

@@ -15,7 +15,7 @@ class TNameform;
 class Tmainform : public QWidget, public Host {
     Q_OBJECT
 
-  public:
+public:
     Tmainform();
     ~Tmainform() override;
 
@@ -40,12 +40,12 @@ class Tmainform : public QWidget, public Host {
 
     QTimer Timer1;
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void FormCreate();
     void FormClose();
     void Timer1Timer() { game.Timer1Timer(); }
@@ -60,7 +60,7 @@ class Tmainform : public QWidget, public Host {
     QLabel* Labelhs = nullptr;
     QLabel* Label2 = nullptr;
 
-    // The mixer and its output device come with the window, before FormCreate runs.
+    // The mixer and its output come with the window, before FormCreate runs.
     WaveMix WaveMix1;
     std::unique_ptr<SoundOutput> WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
     WaveHandle SoundLandA = nullptr;
