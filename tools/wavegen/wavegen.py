@@ -61,7 +61,7 @@ def landing(n):
     phase = 0.0
     for i in range(n):
         t = i / RATE
-        freq = 70 + 110 * math.exp(-t / 0.03)
+        freq = 90 + 150 * math.exp(-t / 0.025)
         phase += 2 * math.pi * freq / RATE
         body = math.sin(phase) * math.exp(-t / 0.05)
         puff = noise[i] * 2.5 * math.exp(-t / 0.012)
@@ -94,7 +94,7 @@ def rumble(n):
     phase = 0.0
     for i in range(n):
         t = i / RATE
-        freq = 45 + 65 * (t / duration) ** 1.5
+        freq = 55 + 85 * (t / duration) ** 1.5
         phase += 2 * math.pi * freq / RATE
         tone = 0.6 * math.sin(phase) + 0.25 * math.sin(2 * phase + 0.3) + 0.12 * math.sin(3 * phase)
         swell = 0.35 + 0.65 * math.sin(math.pi * min(1.0, t / (0.8 * duration)) / 2)
