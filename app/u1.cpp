@@ -14,6 +14,7 @@
 #include "view/picture.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
+#include "records/sound_cues.h"
 
 int VirtualKey(int qtKey) {
     switch (qtKey) {
@@ -57,6 +58,12 @@ void Tmainform::FormCreate() {
     setFixedSize(Image1->size());
     Image1->setPicture(QImage(Image1->size(), QImage::Format_RGB32));
     PaintFrame(Image1->picture());
+    SoundLandA = OpenWaveOrReport(WaveMix1, "XS", this);
+    SoundLandB = OpenWaveOrReport(WaveMix1, "XS", this);
+    SoundClear = OpenWaveOrReport(WaveMix1, "XD", this);
+    SoundRise = OpenWaveOrReport(WaveMix1, "XR", this);
+    PlayCue(Cue::Start);
+    StartSoundOutputOrQuit(*WaveMix1Output);  // the start cue is in its first buffer
     deathbar->resize(game.RiseThreshold * 2 + 2, deathbar->height());
     deathbarura = QImage(deathbar->size(), QImage::Format_RGB32);
     game.CreateWorkList();
@@ -89,6 +96,11 @@ void Tmainform::FormClose() {
                               QString::fromStdString(error.what()));
     }
     IniFile.reset();
+    // The handles are cleared, so a chain resolution ending after the close plays nothing.
+    for (WaveHandle* wave : {&SoundRise, &SoundClear, &SoundLandB, &SoundLandA}) {
+        if (*wave) WaveMix1.FreeWave(*wave);
+        *wave = nullptr;
+    }
     game.FreeWorkList();
 }
 
@@ -144,7 +156,9 @@ void Tmainform::Pause(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void Tmainform::PlayCue(Cue) {}
+void Tmainform::PlayCue(Cue cue) {
+    GiveCue(WaveMix1, {SoundLandA, SoundLandB, SoundClear, SoundRise}, cue);
+}
 
 void Tmainform::SetTimerEnabled(bool enabled) {
     if (enabled)

@@ -12,6 +12,7 @@
 #include "view/skin.h"
 #include "view/sprites.h"
 #include "records/inifile.h"
+#include "records/sound_qt.h"
 
 class TNameform;
 
@@ -66,6 +67,14 @@ class Tmainform : public QWidget, public Host, private MainControls {
     QImage ura;                     // playfield back buffer
     QImage deathbarura;             // gauge back buffer
     FramePictures framePictures = LoadFramePictures();
+
+    // The mixer and its output come with the window, before FormCreate runs.
+    WaveMix WaveMix1;
+    std::unique_ptr<SoundOutput> WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    WaveHandle SoundLandA = nullptr;
+    WaveHandle SoundLandB = nullptr;
+    WaveHandle SoundClear = nullptr;
+    WaveHandle SoundRise = nullptr;
 };
 
 // Virtual-key code of a Qt key, 0 for keys the game does not know.

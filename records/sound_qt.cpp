@@ -1,0 +1,64 @@
+#include "records/sound_qt.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <cstdlib>
+
+// Out of any namespace, as the resource macro needs.
+static void InitWaveResources() {
+    Q_INIT_RESOURCE(waves);
+}
+
+namespace {
+
+void ShowError(QWidget* parent, const EWaveMixError& error) {
+    QMessageBox::critical(parent, "Wispet", QString::fromStdString(error.what()));
+}
+
+[[noreturn]] void Quit(const EWaveMixError& error) {
+    ShowError(nullptr, error);
+    std::exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+WaveHandle OpenWaveResource(WaveMix& mix, const QString& name) {
+    static const bool initialised = (InitWaveResources(), true);
+    (void)initialised;
+    QFile file(":/waves/" + name + ".wav");
+    if (!file.open(QIODevice::ReadOnly))
+        throw EWaveMixError("Cannot open the wave \"" + name.toStdString() +
+                            "\": the program has no such wave.");
+    const QByteArray bytes = file.readAll();
+    try {
+        return mix.OpenWave({reinterpret_cast<const uint8_t*>(bytes.constData()),
+                             static_cast<size_t>(bytes.size())});
+    } catch (const EWaveMixError& error) {
+        throw EWaveMixError(std::string(error.what()) + " (wave \"" + name.toStdString() + "\")");
+    }
+}
+
+WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent) {
+    try {
+        return OpenWaveResource(mix, name);
+    } catch (const EWaveMixError& error) {
+        ShowError(parent, error);
+        return nullptr;
+    }
+}
+
+std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix) {
+    try {
+        return std::make_unique<SoundOutput>(mix);
+    } catch (const EWaveMixError& error) {
+        Quit(error);
+    }
+}
+
+void StartSoundOutputOrQuit(SoundOutput& output) {
+    try {
+        output.Start();
+    } catch (const EWaveMixError& error) {
+        Quit(error);
+    }
+}

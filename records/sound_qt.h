@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "records/sound_output.h"
+#include "records/wavemix.h"
+
+class QWidget;
+
+// Opens one of the program's own waves, ":/waves/NAME.wav", in the mixer.
+// Raises EWaveMixError when it is missing or cannot be read.
+WaveHandle OpenWaveResource(WaveMix& mix, const QString& name);
+
+// The same, but a failure is shown in an error box and gives no wave.
+WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent);
+
+// Set up and start the sound output; without it the program shows why and ends.
+std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix);
+void StartSoundOutputOrQuit(SoundOutput& output);
