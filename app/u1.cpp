@@ -10,11 +10,11 @@
 
 #include "records/hiscore.h"
 #include "records/name.h"
+#include "records/sound_cues.h"
 #include "view/draglabel.h"
 #include "view/picture.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
-#include "records/sound_cues.h"
 
 int VirtualKey(int qtKey) {
     switch (qtKey) {

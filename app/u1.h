@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "game/game.h"
+#include "records/inifile.h"
+#include "records/sound_qt.h"
 #include "view/art.h"
 #include "view/layout.h"
 #include "view/skin.h"
 #include "view/sprites.h"
-#include "records/inifile.h"
-#include "records/sound_qt.h"
 
 class TNameform;
 
