@@ -1,7 +1,7 @@
 // Runs every benchmark, then prints a table of each against its budget.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -36,7 +36,7 @@ std::string Human(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);  // pictures and fonts need one
+    QApplication app(argc, argv);  // pictures, fonts and the window need one
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

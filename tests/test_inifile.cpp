@@ -38,6 +38,8 @@ enum class Failure { ReadOnlyFolder, KilledMidWrite, DiskFullMidWrite };
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Failure)
+
 class TestIniFile : public QObject {
     Q_OBJECT
 
@@ -339,7 +341,6 @@ class TestIniFile : public QObject {
     }
 };
 
-Q_DECLARE_METATYPE(Failure)
 
 QTEST_GUILESS_MAIN(TestIniFile)
 #include "test_inifile.moc"
