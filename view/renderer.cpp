@@ -1,10 +1,13 @@
 #include "view/renderer.h"
 
 #include <QPainter>
+#include <cstring>
 
 void ComposePlayfield(QImage& ura, const QImage& bk, const Board& board, const Piece& pieceA,
                       const Piece& pieceB, const SpriteSheet& sprites) {
-    {
+    if (ura.format() == bk.format() && ura.size() == bk.size()) {
+        std::memcpy(ura.bits(), bk.constBits(), static_cast<size_t>(bk.sizeInBytes()));
+    } else {
         QPainter painter(&ura);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, bk);

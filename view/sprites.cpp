@@ -1,7 +1,5 @@
 #include "view/sprites.h"
 
-#include <QPainter>
-
 void SpriteSheet::PrepareSprites() {
     komasrc = komasrc.convertToFormat(QImage::Format_RGB32);
     km = komasrc.copy();
@@ -14,12 +12,17 @@ void SpriteSheet::PrepareSprites() {
 }
 
 void SpriteSheet::DrawMaskedTile(QImage& target, int x, int y, int t) const {
-    const QRect tile(TileSize * t, 0, TileSize, TileSize);
-    QPainter painter(&target);
-    // AND with the mask blackens the figure's place and keeps the rest;
-    // XOR with the sheet, black where magenta was, fills the figure in.
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(QPoint(x, y), km, tile);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawImage(QPoint(x, y), komasrc, tile);
+    // The two block operations, AND with the mask, then XOR with the sheet,
+    // done on the scanlines of the part of the tile that lies in the target.
+    const QRect place = QRect(x, y, TileSize, TileSize).intersected(target.rect());
+    if (place.isEmpty()) return;
+    const int sx = TileSize * t + place.x() - x;
+    const int sy = place.y() - y;
+    for (int row = 0; row < place.height(); ++row) {
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(place.y() + row)) + place.x();
+        const auto* mask = reinterpret_cast<const QRgb*>(km.constScanLine(sy + row)) + sx;
+        const auto* sheet = reinterpret_cast<const QRgb*>(komasrc.constScanLine(sy + row)) + sx;
+        for (int i = 0; i < place.width(); ++i)
+            out[i] = ((out[i] & mask[i]) ^ sheet[i]) | 0xff000000;
+    }
 }

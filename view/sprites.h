@@ -20,6 +20,7 @@ class SpriteSheet {
     void PrepareSprites();
 
     // Draws tile t with its top-left corner at (x, y): magenta pixels leave
-    // the target as it was, all others replace it. Clipped to the target.
+    // the target as it was, all others replace it. Clipped to the target,
+    // which is a 32-bit picture (Format_RGB32) like the sheet.
     void DrawMaskedTile(QImage& target, int x, int y, int t) const;
 };
