@@ -341,6 +341,5 @@ class TestIniFile : public QObject {
     }
 };
 
-
 QTEST_GUILESS_MAIN(TestIniFile)
 #include "test_inifile.moc"
