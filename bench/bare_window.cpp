@@ -1,6 +1,15 @@
-// The smallest comparable program: a frameless window with one label.
+// The smallest comparable program: a frameless window with one label. Built
+// twice: plain, and (BARE_WITH_SOUND) also holding an SDL sound device and
+// drawing its label in the game's Japanese face, the two libraries the game
+// needs beyond Qt.
 #include <QApplication>
 #include <QLabel>
+
+#ifdef BARE_WITH_SOUND
+#include <SDL.h>
+
+#include <cstring>
+#endif
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -8,6 +17,22 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(120, 267);
     QLabel label("Wispet", &window);
     label.move(10, 3);
+#ifdef BARE_WITH_SOUND
+    QFont font("IPAPGothic");
+    font.setPixelSize(11);
+    font.setBold(true);
+    label.setFont(font);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    SDL_AudioSpec want{};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = [](void*, Uint8* stream, int bytes) { std::memset(stream, 0, bytes); };
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    SDL_PauseAudioDevice(device, 0);
+#endif
     window.show();
     return app.exec();
 }

@@ -16,13 +16,15 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 echo
 echo "start-up to the first mapped window, memory and idle CPU (median of 7 runs each):"
-"$build/bench/bench-startup" 7 5 "$build/wispet" "$build/bench/bench-bare-window" | tee /tmp/wispet-startup.txt
+"$build/bench/bench-startup" 7 5 "$build/wispet" "$build/bench/bench-bare-window" \
+    "$build/bench/bench-bare-window-sound" | tee /tmp/wispet-startup.txt
 awk '
-    /bench-bare-window/ { bmap = $3; brss = $5 }
-    !/bench-bare-window/ { gmap = $3; grss = $5; gcpu = $7 }
+    /bench-bare-window-sound/ { smap = $3; srss = $5; scpu = $7; next }
+    /bench-bare-window/ { bmap = $3; brss = $5; bcpu = $7; next }
+    { gmap = $3; grss = $5; gcpu = $7 }
     END {
-        printf "%-28s %10s %10s %9s  %s\n", "measure", "game", "bare Qt", "ratio", "target"
-        printf "%-28s %8.1fms %8.1fms %9.3f  %s\n", "start-up to first frame", gmap, bmap, gmap / bmap, "at most 1.10"
-        printf "%-28s %7.1fMiB %7.1fMiB %9.3f  %s\n", "resident memory", grss, brss, grss / brss, "at most 1.10"
-        printf "%-28s %9.3f%% %10s %9s  %s\n", "idle CPU in the ready state", gcpu, "", "", "under 0.1 % of a core"
+        printf "\n%-26s %9s %9s %7s %12s %7s  %s\n", "measure", "game", "bare Qt", "ratio", "+SDL, font", "ratio", "target"
+        printf "%-26s %7.1fms %7.1fms %7.3f %10.1fms %7.3f  %s\n", "start-up to first frame", gmap, bmap, gmap / bmap, smap, gmap / smap, "ratio at most 1.10"
+        printf "%-26s %6.1fMiB %6.1fMiB %7.3f %9.1fMiB %7.3f  %s\n", "resident memory", grss, brss, grss / brss, srss, grss / srss, "ratio at most 1.10"
+        printf "%-26s %8.3f%% %8.3f%% %7s %11.3f%% %7s  %s\n", "idle CPU, ready state", gcpu, bcpu, "", scpu, "", "under 0.1 % of a core"
     }' /tmp/wispet-startup.txt
