@@ -41,13 +41,14 @@ int main(int argc, char** argv) {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    std::printf("\n%-28s %14s %14s %10s\n", "measure", "per call", "budget", "ratio");
+    std::printf("\n%-36s %11s %11s %9s %13s\n", "measure", "per call", "budget", "of budget",
+                "of a 100 ms tick");
     for (const auto& [name, seconds] : collector.seconds) {
         const Budget* budget = FindBudget(name);
         if (!budget) continue;
-        std::printf("%-28s %14s %14s %9.5f%%  (%s)\n", name.c_str(), Human(seconds).c_str(),
+        std::printf("%-36s %11s %11s %8.2f%% %12.5f%%  %s\n", name.c_str(), Human(seconds).c_str(),
                     Human(budget->seconds).c_str(), 100.0 * seconds / budget->seconds,
-                    budget->what);
+                    100.0 * seconds / 0.1, budget->what);
     }
     benchmark::Shutdown();
     return 0;

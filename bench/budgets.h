@@ -11,11 +11,11 @@ struct Budget {
 };
 
 inline constexpr Budget Budgets[] = {
-    {"RenderBoard/full", 50e-6, "target 50 us, 0.05 % of a tick"},
-    {"ChainResolution/three", 0.1, "one 100 ms tick, pauses taken out"},
-    {"MarkGroup/full", 0.1, "one 100 ms tick"},
-    {"BotGame", 1.0, "one second: the ratio is 100 / games per second"},
-    {"MixerSecond", 1.0, "one second of output"},
+    {"RenderBoard/full", 50e-6, "target: 50 us, 0.05 % of a tick"},
+    {"ChainResolution/three", 0.1, "pauses taken out; budget: one tick"},
+    {"MarkGroup/full", 0.1, "budget: one tick"},
+    {"BotGame", 1.0, "a whole game; games per second = 1 / per call"},
+    {"MixerSecond", 1.0, "one second of output, four channels busy"},
 };
 
 inline const Budget* FindBudget(const std::string& name) {
