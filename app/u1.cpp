@@ -44,7 +44,11 @@ Tmainform::Tmainform()
 
     Timer1.setInterval(100);
     Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
+    // The tick is posted rather than run inside the timer's own event: Qt
+    // never delivers a timer's event again while its handler runs, and the
+    // rules expect ticks to run nested wherever messages run, inside a chain
+    // resolution or the name dialog that a tick itself started.
+    connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer, Qt::QueuedConnection);
 
     FormCreate();
     CentreOnScreen(this);
@@ -85,7 +89,7 @@ void Tmainform::FormClose() {
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
         Timer1.stop();
-        QCoreApplication::processEvents();
+        ProcessMessages();
     }
     Pause(120);
     try {
@@ -149,7 +153,8 @@ void Tmainform::LabelsChanged() {
 }
 
 void Tmainform::ProcessMessages() {
-    QCoreApplication::processEvents();
+    // Until nothing is pending, so that a tick the timer has just posted runs too.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 void Tmainform::Pause(int ms) {

@@ -53,7 +53,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
   private:
     void FormCreate();
     void FormClose();
-    void Timer1Timer() { game.Timer1Timer(); }
+    // A tick posted before the timer was stopped is dropped: a stopped timer sends none.
+    void Timer1Timer() {
+        if (Timer1.isActive()) game.Timer1Timer();
+    }
     void SpeedButton6Click() { close(); }
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
 

@@ -49,6 +49,9 @@ void Game::Timer1Timer() {
 }
 
 void Game::FormKeyDown(int key) {
+    // Once the window is closing no key may start a game: what the game
+    // needs to play is being released.
+    if (Closing) return;
     if (key == VK_RETURN) {
         if (Idle && !labels.table) {  // ready: start a game
             LandingCount = 0;

@@ -190,6 +190,18 @@ class TestFlow : public QObject {
         QVERIFY(!f.game.Idle);
     }
 
+    // Keys still pending when the window closes find the game released.
+    void noKeyPlaysOnceTheWindowCloses() {
+        GameFixture f;
+        f.game.EndGame();
+        f.game.Closing = true;
+        f.game.Idle = true;
+        f.game.FreeWorkList();
+        const std::string before = Snapshot(f.game);
+        for (int key : {VK_RETURN, VK_RETURN, VK_DOWN, VK_LEFT}) f.game.FormKeyDown(key);
+        QCOMPARE(Snapshot(f.game), before);
+    }
+
     void blockInTheHiddenRowEndsTheGame() {
         GameFixture f;
         Enter(f);
