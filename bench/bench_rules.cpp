@@ -15,7 +15,7 @@ struct Started {
     Game game{host};
     Started() {
         host.game = &game;
-        StartUp(game);
+        game.StartWithoutWindow();
     }
 };
 

@@ -7,6 +7,15 @@ void Game::SetStartCounters() {
     RiseThreshold = 13;
 }
 
+void Game::StartWithoutWindow() {
+    SetStartCounters();
+    host_.PlayCue(Cue::Start);
+    CreateWorkList();
+    Idle = true;
+    NewGame();
+    SetDefaultHighScores();
+}
+
 void Game::CreateWorkList() {
     WorkList = std::make_unique<std::deque<Cell*>>();
 }

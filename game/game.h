@@ -85,6 +85,10 @@ class Game : public GameState {
     void CreateWorkList();
     void FreeWorkList();
     void SetDefaultHighScores();  // six times "Foo" with 0
+    // The main window's creation as far as the rules go, in its order, for
+    // hosts without a window: counters, start cue, WorkList, Idle, the first
+    // board, and the table of a missing settings file.
+    void StartWithoutWindow();
 
     // ---- flow ------------------------------------------------------------
     void Timer1Timer();

@@ -66,11 +66,7 @@ struct GameFixture {
 
     GameFixture() {
         host.game = &game;
-        game.SetStartCounters();
-        game.CreateWorkList();
-        game.Idle = true;
-        game.NewGame();
-        game.SetDefaultHighScores();
+        game.StartWithoutWindow();
         host.calls.clear();
     }
 

@@ -73,7 +73,7 @@ class TestSoak : public QObject {
         HeadlessHost host;
         Game game(host);
         host.game = &game;
-        StartUp(game);
+        game.StartWithoutWindow();
         Invariants checks;
         const int keys[] = {VK_RETURN, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'X'};
         int depth = 0;

@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-void StartUp(Game& game) {
-    game.SetStartCounters();
-    game.CreateWorkList();
-    game.Idle = true;
-    game.NewGame();
-    game.SetDefaultHighScores();
-}
-
 namespace {
 
 // Lower is better: tall columns, and very tall ones most of all.
@@ -70,7 +62,7 @@ Move Bot::Choose(const GameState& state) {
 BotGame::BotGame(uint32_t seed) : state_(seed * 2654435761u + 1u) {
     host_.game = &game_;
     host_.clock = seed % 86400000u;
-    StartUp(game_);
+    game_.StartWithoutWindow();
 }
 
 uint32_t BotGame::NextJitter() {

@@ -33,6 +33,3 @@ class HeadlessHost : public Host {
   private:
     std::string caption_;
 };
-
-// Runs the start-up steps of the main window that belong to the rules.
-void StartUp(Game& game);

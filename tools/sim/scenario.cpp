@@ -57,12 +57,7 @@ Scenario::Scenario(std::ostream& out) : out_(out), host_(out), game_(host_) {
     host_.attach(game_);
     host_.runPendingMessages = [this] { RunQueued(); };
     // The main window's creation, with the clock at 0 and every board code 0.
-    game_.SetStartCounters();
-    host_.PlayCue(Cue::Start);
-    game_.CreateWorkList();
-    game_.Idle = true;
-    game_.NewGame();
-    game_.SetDefaultHighScores();  // as read from a missing settings file
+    game_.StartWithoutWindow();
 }
 
 void Scenario::Run(const std::string& line) {
