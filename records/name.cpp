@@ -14,6 +14,7 @@
 #include "app/u1.h"
 #include "view/art.h"
 #include "view/label.h"
+#include "view/layout.h"
 #include "view/skin.h"
 #include "view/speedbutton.h"
 
@@ -69,11 +70,8 @@ TNameform::TNameform(Tmainform& mainform)
     Label1 =
         MakeLabel(this, "Enter Your Name ", QRect(24, 32, 105, 17), Qt::AlignLeft | Qt::AlignTop);
 
-    Label2 = new TLabel("HIGH SCORE!!", this);
-    Label2->setGeometry(8, 6, 145, 17);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setFont(LabelFont());
-    Label2->setStyleSheet("color: white;");
+    Label2 = MakeGameLabel(this, "Label2", QRect(8, 6, 145, 17), "HIGH SCORE!!",
+                           Qt::AlignHCenter | Qt::AlignTop);
 
     SpeedButton2 = new TSpeedButton(this, LoadArt("link.xpm"));
     SpeedButton2->setGeometry(24, 88, 33, 25);

@@ -48,6 +48,11 @@ Label* MakeLabel(QWidget* form, const char* name, QRect geometry, const QString&
 
 }  // namespace
 
+TLabel* MakeGameLabel(QWidget* form, const char* name, QRect geometry, const QString& text,
+                      Qt::Alignment align) {
+    return MakeLabel(form, name, geometry, text, align);
+}
+
 MainControls CreateMainControls(QWidget* form) {
     MainControls c;
     c.Image1 = Picture(form, "Image1", QRect(0, 0, 120, 267), Blank(QSize(120, 267)));

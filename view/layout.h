@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QRect>
+#include <Qt>
+
 class QLabel;
+class QString;
+class TLabel;
 class QWidget;
 class TDragLabel;
 class TImage;
@@ -30,3 +35,7 @@ constexpr int ScoreLabelRight = 109;
 // Creates the controls on `form` at their places, from the bottom of the
 // stack to the top, each carrying its name as object name.
 MainControls CreateMainControls(QWidget* form);
+
+// A label of the game's windows: the label font, white, no background of its own.
+TLabel* MakeGameLabel(QWidget* form, const char* name, QRect geometry, const QString& text,
+                      Qt::Alignment align);
