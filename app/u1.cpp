@@ -15,6 +15,7 @@
 #include "view/picture.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
+#include "view/window_title.h"
 
 int VirtualKey(int qtKey) {
     switch (qtKey) {
@@ -37,6 +38,7 @@ int VirtualKey(int qtKey) {
 Tmainform::Tmainform()
     : QWidget(nullptr, Qt::FramelessWindowHint), MainControls(CreateMainControls(this)) {
     setWindowTitle("gloamfeast");
+    ShowApplicationTitle(this);
     setFont(DefaultFont());
     setFocusPolicy(Qt::StrongFocus);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);

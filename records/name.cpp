@@ -18,6 +18,7 @@
 #include "view/picture.h"
 #include "view/skin.h"
 #include "view/speedbutton.h"
+#include "view/window_title.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ QToolButton* MakeFlatButton(QWidget* parent, QRect geometry) {
 TNameform::TNameform(Tmainform& mainform)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainform_(mainform) {
     setWindowTitle("Nameform");
+    ShowApplicationTitle(this);
     setFont(DefaultFont());
 
     // From bottom to top.
