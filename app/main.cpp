@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/quit_signals.h"
 #include "app/u1.h"
 #include "records/name.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     Tmainform mainform;
     TNameform nameform(mainform);
     mainform.setNameform(&nameform);
+    QuitSignals quitSignals([&] { mainform.close(); });
     mainform.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -45,6 +46,7 @@ Q_DECLARE_METATYPE(QList<Key>)
 class TestNameform : public QObject {
     Q_OBJECT
 
+    QTemporaryDir scores_;  // the table a recorded score is saved to
     Tmainform* mainform_ = nullptr;
     TNameform* form_ = nullptr;
     QList<QUrl> opened_;
@@ -77,7 +79,7 @@ class TestNameform : public QObject {
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(TNameform::HomePage().scheme()); }
 
     void init() {
-        mainform_ = new Tmainform;
+        mainform_ = new Tmainform(scores_.filePath("ini.ini").toStdString());
         form_ = new TNameform(*mainform_);
         mainform_->setNameform(form_);
         mainform_->game.EnteredName = "unchanged";
