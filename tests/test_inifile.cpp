@@ -1,9 +1,11 @@
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -344,6 +346,35 @@ class TestIniFile : public QObject {
         }
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
                  QStringList{"ini.ini"});
+    }
+
+    // A real disk with no room left: the save says so, the old file stays
+    // whole and nothing is left beside it.
+    void fullDisk() {
+        const QString disk = dir_.filePath("disk");
+        QVERIFY(QDir().mkpath(disk));
+        if (mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no tmpfs can be mounted here (needs root)");
+        const auto unmount = qScopeGuard([&] { umount(QFile::encodeName(disk).constData()); });
+        const QString path = disk + "/ini.ini";
+        const QByteArray old = "[HiScore]\nname0=Old\nscore0=900\n";
+        WriteFileBytes(path, old);
+        {
+            QFile filler(disk + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+        }
+        QString message;
+        try {
+            TIniFile ini(path.toStdString());
+            ini.WriteString("HiScore", "name0", std::string(8192, 'N'));
+        } catch (const IniWriteError& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(message, path + " に書き込めません\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(FileBytes(path), old);
+        QCOMPARE(QDir(disk).entryList(QDir::Files), (QStringList{"filler", "ini.ini"}));
     }
 
     void keepsPermissions() {
