@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/identity.h"
+#include "app/quit_signals.h"
 #include "app/u1.h"
 #include "records/name.h"
 #include "view/icon.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     Tmainform mainform;
     TNameform nameform(mainform);
     mainform.setNameform(&nameform);
+    QuitSignals quitSignals([&] { mainform.close(); });
     mainform.show();
     return app.exec();
 }

@@ -35,8 +35,10 @@ int VirtualKey(int qtKey) {
     }
 }
 
-Tmainform::Tmainform()
-    : QWidget(nullptr, Qt::FramelessWindowHint), MainControls(CreateMainControls(this)) {
+Tmainform::Tmainform(std::string hiScorePath)
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      MainControls(CreateMainControls(this)),
+      IniFile(std::move(hiScorePath)) {
     setWindowTitle("gloamfeast");
     ShowApplicationTitle(this);
     setFont(DefaultFont());
@@ -81,12 +83,15 @@ void Tmainform::FormCreate() {
     main->setPicture(ura);
     sprites.PrepareSprites();
     game.NewGame();
-    IniFile = std::make_unique<TIniFile>(HiScoreFile());
-    LoadHiScores(*IniFile, game.HiNames, game.HiScores);
+    IniFile.Load(game.HiNames, game.HiScores);
 }
 
 void Tmainform::FormClose() {
     closed_ = true;
+    // A close while the name dialog is open (a signal, the session ending)
+    // ends the dialog too; that game's score then goes into the table under
+    // the name last handed back, and is saved on its own.
+    if (Nameform && Nameform->isVisible()) Nameform->done(QDialog::Rejected);
     game.Closing = true;
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
@@ -94,20 +99,26 @@ void Tmainform::FormClose() {
         ProcessMessages();
     }
     Pause(120);
-    try {
-        SaveHiScores(*IniFile, game.HiNames, game.HiScores);
-    } catch (const IniWriteError& error) {
-        // The old file is still whole; the game closes all the same.
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              QString::fromStdString(error.what()));
-    }
-    IniFile.reset();
+    SaveHiScores();  // when it fails, the old file is still whole; the game closes all the same
     // The handles are cleared, so a chain resolution ending after the close plays nothing.
     for (WaveHandle* wave : {&SoundRise, &SoundClear, &SoundLandB, &SoundLandA}) {
         if (*wave) WaveMix1.FreeWave(*wave);
         *wave = nullptr;
     }
     game.FreeWorkList();
+}
+
+void Tmainform::SaveHiScores() {
+    try {
+        IniFile.Save(game.HiNames, game.HiScores);
+    } catch (const IniWriteError& error) {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                              QString::fromStdString(error.what()));
+    }
+}
+
+void Tmainform::HighScoresChanged() {
+    SaveHiScores();
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {

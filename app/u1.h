@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/game.h"
-#include "records/inifile.h"
+#include "records/hiscore.h"
 #include "records/sound_qt.h"
 #include "view/art.h"
 #include "view/layout.h"
@@ -22,7 +22,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     Q_OBJECT
 
   public:
-    Tmainform();
+    // The high-score table is kept in the file at hiScorePath.
+    explicit Tmainform(std::string hiScorePath = ChosenHiScoreFile());
     ~Tmainform() override;
 
     Game game{*this};
@@ -39,6 +40,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     std::string NameformCaption() override;
     void SetNameformCaption(const std::string& caption) override;
     void ShowNameformModal() override;
+    void HighScoresChanged() override;
     uint32_t TimeOfDayMs() override;
 
     // Paints the window frame onto a picture the size of its window.
@@ -59,9 +61,14 @@ class Tmainform : public QWidget, public Host, private MainControls {
     }
     void SpeedButton6Click() { close(); }
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
+    // Writes the table; a failure is shown, and the table stays to be written again.
+    void SaveHiScores();
 
     TNameform* Nameform = nullptr;
-    std::unique_ptr<TIniFile> IniFile;  // the high-score table's settings file
+    // The high-score table's settings file. It holds only its path and lives as
+    // long as the window: a score entered in a name dialog that the close
+    // ended is still saved.
+    HiScoreFile IniFile;
     bool closed_ = false;
 
     // Working pictures, never shown.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/highscore.h"
 #include "game/host.h"
 #include "game/random.h"
 
@@ -34,7 +35,6 @@ struct Labels {
     std::string scores;     // Labelhs text, likewise
 };
 
-constexpr int HiScoreEntries = 6;
 inline const char* const PromptText = "Enter 押ス";
 inline const char* const GameOverText = "遊戯終了";
 inline const char* const ScoreSuffix = " 点";
@@ -57,8 +57,8 @@ struct GameState {
     int32_t LandingCount = 0;
     int32_t RiseThreshold = 0;
 
-    std::array<std::string, HiScoreEntries> HiNames;
-    std::array<int32_t, HiScoreEntries> HiScores{};
+    HiScoreNames HiNames;
+    HiScoreValues HiScores{};
     std::string EnteredName;
 
     Labels labels;

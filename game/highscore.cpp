@@ -1,3 +1,5 @@
+#include "game/highscore.h"
+
 #include "game/game.h"
 
 void Game::SetDefaultHighScores() {
@@ -5,15 +7,24 @@ void Game::SetDefaultHighScores() {
     HiScores.fill(0);
 }
 
-void Game::RecordHighScore() {
-    // The first entry from the top that the score equals or beats.
-    int place = -1;
-    for (int i = 0; i < HiScoreEntries; ++i) {
-        if (Score >= HiScores[i]) {
-            place = i;
-            break;
-        }
+int HighScorePlace(const HiScoreValues& scores, int32_t score) {
+    for (int i = 0; i < HiScoreEntries; ++i)
+        if (score >= scores[i]) return i;
+    return -1;
+}
+
+void InsertHighScore(HiScoreNames& names, HiScoreValues& scores, int place, const std::string& name,
+                     int32_t score) {
+    for (int j = HiScoreEntries - 1; j > place; --j) {
+        names[j] = names[j - 1];
+        scores[j] = scores[j - 1];
     }
+    names[place] = name;
+    scores[place] = score;
+}
+
+void Game::RecordHighScore() {
+    const int place = HighScorePlace(HiScores, Score);
     if (place < 0) return;
     if (host_.NameformCaption() == GameOverCaption) return;  // already asking
 
@@ -21,12 +32,8 @@ void Game::RecordHighScore() {
     host_.ShowNameformModal();
     host_.SetNameformCaption("");
 
-    for (int j = HiScoreEntries - 1; j > place; --j) {
-        HiNames[j] = HiNames[j - 1];
-        HiScores[j] = HiScores[j - 1];
-    }
-    HiNames[place] = EnteredName;
-    HiScores[place] = Score;
+    InsertHighScore(HiNames, HiScores, place, EnteredName, Score);
+    host_.HighScoresChanged();
 }
 
 void Game::BuildTableText() {

@@ -29,6 +29,8 @@ class Host {
     virtual std::string NameformCaption() = 0;
     virtual void SetNameformCaption(const std::string& caption) = 0;
     virtual void ShowNameformModal() = 0;
+    // A score has just entered the high-score table.
+    virtual void HighScoresChanged() {}
     // The game is about to switch into the game-over state.
     virtual void EndGameStarted() {}
     // Time of day in UTC, milliseconds since midnight.

@@ -4,6 +4,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -26,6 +28,27 @@ std::string HomeFolder(const char* home) {
     return {};
 }
 
+std::string NameKey(int i) {
+    return "name" + std::to_string(i);
+}
+std::string ScoreKey(int i) {
+    return "score" + std::to_string(i);
+}
+
+void ReadTable(const std::string& text, HiScoreNames& names, HiScoreValues& scores) {
+    for (int i = 0; i < HiScoreEntries; ++i) {
+        names[i] = ReadIniString(text, HiScoreSection, NameKey(i), "Foo");
+        scores[i] = ReadIniInteger(text, HiScoreSection, ScoreKey(i), 0);
+    }
+}
+
+std::vector<std::pair<std::string, int32_t>> EntriesOf(const HiScoreNames& names,
+                                                       const HiScoreValues& scores) {
+    std::vector<std::pair<std::string, int32_t>> entries;
+    for (int i = 0; i < HiScoreEntries; ++i) entries.emplace_back(names[i], scores[i]);
+    return entries;
+}
+
 }  // namespace
 
 std::string ChooseHiScoreFile(const std::string& programFolder, bool programFolderWritable,
@@ -37,7 +60,7 @@ std::string ChooseHiScoreFile(const std::string& programFolder, bool programFold
     return programFolder + "/ini.ini";  // nowhere better; saving will say so
 }
 
-std::string HiScoreFile() {
+std::string ChosenHiScoreFile() {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string folder = error ? std::string(".") : program.parent_path().string();
@@ -45,21 +68,50 @@ std::string HiScoreFile() {
     return ChooseHiScoreFile(folder, writable, ::getenv("XDG_CONFIG_HOME"), ::getenv("HOME"));
 }
 
-void LoadHiScores(const TIniFile& ini, HiScoreNames& names, HiScoreValues& scores) {
-    for (int i = 0; i < HiScoreEntries; ++i) {
-        names[i] = ini.ReadString(HiScoreSection, "name" + std::to_string(i), "Foo");
-        scores[i] = ini.ReadInteger(HiScoreSection, "score" + std::to_string(i), 0);
-    }
+void HiScoreFile::Load(HiScoreNames& names, HiScoreValues& scores) {
+    std::string text, why;
+    if (ini_.Read(text, why) == FileRead::Failed)
+        std::fprintf(stderr, "wispet: %s: %s; starting with the default high-score table\n",
+                     FileName().c_str(), why.c_str());
+    ReadTable(text, names, scores);
+    known_ = EntriesOf(names, scores);
 }
 
-void SaveHiScores(TIniFile& ini, const HiScoreNames& names, const HiScoreValues& scores) {
-    IniWrites writes;
-    for (int i = 0; i < HiScoreEntries; ++i) {
-        writes.WriteString(HiScoreSection, "name" + std::to_string(i), names[i]);
-        writes.WriteInteger(HiScoreSection, "score" + std::to_string(i), scores[i]);
-    }
-    const auto folder = std::filesystem::path(ini.FileName()).parent_path();
+void HiScoreFile::Save(HiScoreNames& names, HiScoreValues& scores) {
+    const auto folder = std::filesystem::path(FileName()).parent_path();
     std::error_code ignored;  // a folder that cannot be made shows as a failed write
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-    ini.Write(writes);
+
+    HiScoreNames newNames = names;
+    HiScoreValues newScores = scores;
+    ini_.Update([&](std::string& text) {
+        newNames = names;
+        newScores = scores;
+        if (!text.empty()) {
+            HiScoreNames fileNames;
+            HiScoreValues fileScores;
+            ReadTable(text, fileNames, fileScores);
+            // What another copy saved: the file's entries less those known here,
+            // taken from the bottom up so that equal scores keep the file's order.
+            std::vector<Entry> known = known_;
+            for (int i = HiScoreEntries - 1; i >= 0; --i) {
+                const Entry entry{fileNames[i], fileScores[i]};
+                if (const auto seen = std::find(known.begin(), known.end(), entry);
+                    seen != known.end()) {
+                    known.erase(seen);
+                    continue;
+                }
+                const int place = HighScorePlace(newScores, entry.second);
+                if (place >= 0)
+                    InsertHighScore(newNames, newScores, place, entry.first, entry.second);
+            }
+        }
+        for (int i = 0; i < HiScoreEntries; ++i) {
+            SetIniValue(text, HiScoreSection, NameKey(i), newNames[i]);
+            SetIniValue(text, HiScoreSection, ScoreKey(i), std::to_string(newScores[i]));
+        }
+    });
+    names = newNames;
+    scores = newScores;
+    known_ = EntriesOf(names, scores);
 }

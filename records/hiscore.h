@@ -1,31 +1,47 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "game/game.h"
+#include "game/highscore.h"
 #include "records/inifile.h"
-
-using HiScoreNames = std::array<std::string, HiScoreEntries>;
-using HiScoreValues = std::array<int32_t, HiScoreEntries>;
 
 inline const char* const HiScoreSection = "HiScore";
 
 // "ini.ini" beside the program when its folder can be written and does not
-// lie under /usr, otherwise
-// ini.ini in the user's configuration folder (XDG_CONFIG_HOME, or ~/.config),
-// under "wispet". xdgConfigHome and home may be null; relative ones are not used.
+// lie under /usr, otherwise ini.ini in the user's configuration folder
+// (XDG_CONFIG_HOME, or ~/.config), under "wispet". xdgConfigHome and home may
+// be null; relative ones are not used.
 std::string ChooseHiScoreFile(const std::string& programFolder, bool programFolderWritable,
                               const char* xdgConfigHome, const char* home);
 
 // The same for the running program.
-std::string HiScoreFile();
+std::string ChosenHiScoreFile();
 
-// Entry i from "name<i>" (default "Foo") and "score<i>" (default 0).
-void LoadHiScores(const TIniFile& ini, HiScoreNames& names, HiScoreValues& scores);
+// The high-score table's settings file, which other copies of the game may
+// share. Each save first takes in what another copy saved since this one
+// last read or wrote the file, so no copy drops another's entries.
+class HiScoreFile {
+  public:
+    explicit HiScoreFile(std::string path) : ini_(std::move(path)) {}
 
-// All twelve keys, name0, score0, ... name5, score5, in one replacement of
-// the file; creates the file's folder when it is missing. Throws
-// IniWriteError, and the file then holds none of them.
-void SaveHiScores(TIniFile& ini, const HiScoreNames& names, const HiScoreValues& scores);
+    const std::string& FileName() const { return ini_.FileName(); }
+
+    // Entry i from "name<i>" (default "Foo") and "score<i>" (default 0). A file
+    // that cannot be read gives the default table; a line on standard error says why.
+    void Load(HiScoreNames& names, HiScoreValues& scores);
+
+    // Places every entry the file holds beyond those this copy last read or
+    // wrote into the table, by the same rule as a new score, then writes all
+    // twelve keys, name0, score0, ... name5, score5, in one replacement of the
+    // file; makes the file's folder when it is missing. Throws IniWriteError,
+    // and then the file and the table are as they were.
+    void Save(HiScoreNames& names, HiScoreValues& scores);
+
+  private:
+    using Entry = std::pair<std::string, int32_t>;
+
+    TIniFile ini_;
+    std::vector<Entry> known_;  // the entries of the file as this copy last read or wrote it
+};

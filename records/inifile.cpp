@@ -1,11 +1,8 @@
 #include "records/inifile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <vector>
+
+#include "records/settings_file.h"
 
 namespace {
 
@@ -109,78 +106,6 @@ std::string LineBreakOf(std::string_view text) {
     return lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
-// Reads the whole file; false with errno set when it cannot.
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    out.clear();
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int saved = errno;
-            ::close(fd);
-            errno = saved;
-            return false;
-        }
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Puts contents in place of the file at path in one step: a new file beside
-// it is written and synced, then renamed over the old one.
-void ReplaceFile(const std::string& path, const std::string& contents) {
-    struct stat old {};
-    mode_t mode;
-    if (::stat(path.c_str(), &old) == 0) {
-        // A file its owner made read-only stays as it is.
-        if (::access(path.c_str(), W_OK) != 0) throw IniWriteError(path);
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) throw IniWriteError(path);
-    const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        throw IniWriteError(path);
-    }
-    // Make the rename itself last; the new file is complete either way.
-    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
@@ -219,6 +144,18 @@ void SetIniValue(std::string& text, std::string_view section, std::string_view k
     text += closeLastLine + "[" + std::string(section) + "]" + br + entry;
 }
 
+std::string ReadIniString(std::string_view text, std::string_view section, std::string_view key,
+                          std::string_view def) {
+    return FindIniValue(text, section, key).value_or(std::string(def));
+}
+
+int32_t ReadIniInteger(std::string_view text, std::string_view section, std::string_view key,
+                       int32_t def) {
+    const auto value = FindIniValue(text, section, key);
+    if (!value) return def;
+    return ParseIniInteger(*value).value_or(def);
+}
+
 std::optional<int32_t> ParseIniInteger(std::string_view text) {
     text = Trim(text);
     uint64_t base = 10;
@@ -255,8 +192,8 @@ std::optional<int32_t> ParseIniInteger(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
-IniWriteError::IniWriteError(const std::string& path)
-    : std::runtime_error(path + " に書き込めません") {}
+IniWriteError::IniWriteError(const std::string& path, const std::string& reason)
+    : std::runtime_error(path + " に書き込めません" + (reason.empty() ? "" : "\n" + reason)) {}
 
 void IniWrites::WriteString(std::string section, std::string key, std::string value) {
     entries_.push_back({std::move(section), std::move(key), std::move(value)});
@@ -266,19 +203,25 @@ void IniWrites::WriteInteger(std::string section, std::string key, int32_t value
     WriteString(std::move(section), std::move(key), std::to_string(value));
 }
 
+void IniWrites::ApplyTo(std::string& text) const {
+    for (const auto& e : entries_) SetIniValue(text, e.section, e.key, e.value);
+}
+
+FileRead TIniFile::Read(std::string& text, std::string& why) const {
+    return ReadSettingsFile(path_, text, why);
+}
+
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) const {
-    std::string text;
-    if (!ReadWholeFile(path_, text)) return std::string(def);
-    return FindIniValue(text, section, key).value_or(std::string(def));
+    std::string text, why;
+    Read(text, why);
+    return ReadIniString(text, section, key, def);
 }
 
 int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
-    std::string text;
-    if (!ReadWholeFile(path_, text)) return def;
-    const auto value = FindIniValue(text, section, key);
-    if (!value) return def;
-    return ParseIniInteger(*value).value_or(def);
+    std::string text, why;
+    Read(text, why);
+    return ReadIniInteger(text, section, key, def);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -292,10 +235,13 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view key, int3
 }
 
 void TIniFile::Write(const IniWrites& writes) {
-    std::string text;
-    // Only a file that is not there yet starts empty; one that cannot be read
-    // is never replaced, or everything else in it would be lost.
-    if (!ReadWholeFile(path_, text) && errno != ENOENT) throw IniWriteError(path_);
-    for (const auto& e : writes.entries()) SetIniValue(text, e.section, e.key, e.value);
-    ReplaceFile(path_, text);
+    Update([&](std::string& text) { writes.ApplyTo(text); });
+}
+
+void TIniFile::Update(const std::function<void(std::string&)>& change) {
+    try {
+        UpdateSettingsFile(path_, change);
+    } catch (const SettingsFileError& error) {
+        throw IniWriteError(path_, error.what());
+    }
 }

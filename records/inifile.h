@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/settings_file.h"
 
 // A profile file: "[section]" lines, each followed by "key=value" lines.
 // Section and key names match without regard to case; the first match wins.
@@ -22,15 +25,23 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
 void SetIniValue(std::string& text, std::string_view section, std::string_view key,
                  std::string_view value);
 
+// The value of section/key in the text as a string or as an integer (see
+// ParseIniInteger), or the default where the key is missing or no such number.
+std::string ReadIniString(std::string_view text, std::string_view section, std::string_view key,
+                          std::string_view def);
+int32_t ReadIniInteger(std::string_view text, std::string_view section, std::string_view key,
+                       int32_t def);
+
 // A decimal integer with an optional sign, or a hexadecimal one after "0x",
 // "0X" or "$"; blanks around it are allowed. Nothing for any other text or a
 // value outside the 32-bit signed range.
 std::optional<int32_t> ParseIniInteger(std::string_view text);
 
 // A write to the file that did not happen; the file is as it was before.
+// Its message is "<path> に書き込めません", then the reason on a line of its own.
 class IniWriteError : public std::runtime_error {
   public:
-    explicit IniWriteError(const std::string& path);
+    IniWriteError(const std::string& path, const std::string& reason);
 };
 
 // Writes that go into the file together, in their order, as one replacement.
@@ -45,21 +56,23 @@ class IniWrites {
         std::string value;
     };
     const std::vector<Entry>& entries() const { return entries_; }
+    void ApplyTo(std::string& text) const;
 
   private:
     std::vector<Entry> entries_;
 };
 
 // The settings file at one path. It holds only the path: every read opens the
-// file anew, and every write replaces the whole file at once (a new file
-// beside it, synced, then renamed over it), so a failed or interrupted write
-// leaves the old file whole.
+// file anew, and every write replaces the whole file at once (see
+// UpdateSettingsFile), so a failed or interrupted write leaves the old file
+// whole. A file that cannot be read reads as empty.
 class TIniFile {
   public:
     explicit TIniFile(std::string path) : path_(std::move(path)) {}
 
     const std::string& FileName() const { return path_; }
 
+    FileRead Read(std::string& text, std::string& why) const;
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view def) const;
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
@@ -68,6 +81,8 @@ class TIniFile {
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     void Write(const IniWrites& writes);
+    // Replaces the file's text with what change makes of it, in one write.
+    void Update(const std::function<void(std::string&)>& change);
 
   private:
     std::string path_;

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
+#include <QValidator>
 
 #include "app/u1.h"
 #include "view/art.h"
@@ -33,6 +35,24 @@ class NameEdit : public QLineEdit {
         QLineEdit::focusInEvent(event);
         if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
             selectAll();
+    }
+};
+
+// At most three characters as the player sees them: an emoji, a kana or an
+// accented letter typed as two code points each count as one.
+class NameLength : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        return Characters(text) <= 3 ? Acceptable : Invalid;
+    }
+
+  private:
+    static int Characters(const QString& text) {
+        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+        int count = 0;
+        while (boundaries.toNextBoundary() > 0) ++count;
+        return count;
     }
 };
 
@@ -82,7 +102,7 @@ TNameform::TNameform(Tmainform& mainform)
 
     Edit1 = new NameEdit("Foo", this);
     Edit1->setGeometry(24, 56, 105, 20);
-    Edit1->setMaxLength(3);
+    Edit1->setValidator(new NameLength(Edit1));
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Edit1->setInputMethodHints(Qt::ImhNone);
     Edit1->installEventFilter(this);

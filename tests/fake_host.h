@@ -49,6 +49,7 @@ class FakeHost : public Host {
         if (duringDialog) duringDialog();
         if (game) game->EnteredName = dialogName;
     }
+    void HighScoresChanged() override { calls.push_back("table saved"); }
     void EndGameStarted() override { calls.push_back("endgame"); }
     uint32_t TimeOfDayMs() override { return clock; }
 

@@ -62,6 +62,9 @@ class TestHighScore : public QObject {
 
         const bool placed = namesAfter != names;
         QCOMPARE(f.host.count("dialog"), placed ? 1 : 0);
+        // Saved once the entry is in, never before.
+        QCOMPARE(f.host.count("table saved"), placed ? 1 : 0);
+        if (placed) QCOMPARE(f.host.calls.back(), std::string("table saved"));
         if (placed) {
             QCOMPARE(captionWhileOpen, std::string("Game Over"));
             QCOMPARE(f.host.caption, std::string());
@@ -88,6 +91,7 @@ class TestHighScore : public QObject {
         QCOMPARE(f.host.count("dialog"), 1);
         QCOMPARE(f.game.HiNames[0], lastName.toStdString());
         QCOMPARE(f.game.HiScores[0], 10);
+        QCOMPARE(f.host.count("table saved"), 1);
         QCOMPARE(f.game.HiNames[1], std::string("Foo"));
     }
 
@@ -98,6 +102,7 @@ class TestHighScore : public QObject {
         f.host.duringDialog = [&] { f.game.RecordHighScore(); };
         f.game.RecordHighScore();
         QCOMPARE(f.host.count("dialog"), 1);
+        QCOMPARE(f.host.count("table saved"), 1);
         QCOMPARE(f.game.HiNames, (Names{"NEW", "Foo", "Foo", "Foo", "Foo", "Foo"}));
         QCOMPARE(f.game.HiScores, (Scores{300, 0, 0, 0, 0, 0}));
     }

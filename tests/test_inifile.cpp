@@ -1,16 +1,18 @@
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <cstring>
 #include <optional>
 
-#include "records/hiscore.h"
 #include "records/inifile.h"
 
 namespace {
@@ -192,56 +194,96 @@ class TestIniFile : public QObject {
                  QByteArray(value).replace('\n', ' ').replace('\r', ' '));
     }
 
-    void saveWritesTheTwelveKeysInOrder() {
-        Prepare(Missing);
-        TIniFile ini = Ini();
-        SaveHiScores(ini, {"AAA", "", "Abcdef", "名", "E", "F"}, {500, 400, -3, 0, 2, 1});
-        QCOMPARE(FileBytes(path_), QByteArray("[HiScore]\n"
-                                              "name0=AAA\nscore0=500\n"
-                                              "name1=\nscore1=400\n"
-                                              "name2=Abcdef\nscore2=-3\n"
-                                              "name3=名\nscore3=0\n"
-                                              "name4=E\nscore4=2\n"
-                                              "name5=F\nscore5=1\n"));
-        HiScoreNames names;
-        HiScoreValues scores{};
-        LoadHiScores(ini, names, scores);
-        QCOMPARE(names, (HiScoreNames{"AAA", "", "Abcdef", "名", "E", "F"}));
-        QCOMPARE(scores, (HiScoreValues{500, 400, -3, 0, 2, 1}));
+    // Whatever stands at the file's place, reading gives up at once with a
+    // reason, and a write leaves it as it is and says why.
+    void notARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder"
+                                << "a folder, not a regular file";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "device"
+                                           << "not a regular file";
+        QTest::newRow("over 16 MiB") << "large"
+                                     << "larger than 16 MiB";
     }
+    void notARegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QByteArray file = QFile::encodeName(path_);
+        if (kind == "folder") QVERIFY(QDir(dir_.path()).mkdir("ini.ini"));
+        if (kind == "fifo") QVERIFY(mkfifo(file.constData(), 0600) == 0);
+        if (kind == "device") QVERIFY(symlink("/dev/zero", file.constData()) == 0);
+        if (kind == "large") {
+            QFile big(path_);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(qint64(MaxSettingsFileBytes) + 1));
+        }
+        struct stat before {};
+        QVERIFY(lstat(file.constData(), &before) == 0);
 
-    void loadHandEditedTable() {
-        Prepare("[hiscore]\r\nname0=Bob\r\nscore0=0x1F\r\nSCORE1=lots\r\nname2=\r\n");
-        HiScoreNames names;
-        HiScoreValues scores{};
-        LoadHiScores(Ini(), names, scores);
-        QCOMPARE(names, (HiScoreNames{"Bob", "Foo", "", "Foo", "Foo", "Foo"}));
-        QCOMPARE(scores, (HiScoreValues{31, 0, 0, 0, 0, 0}));
-        // Written back as read, in decimal, CRLF kept.
-        TIniFile ini = Ini();
-        SaveHiScores(ini, names, scores);
-        QVERIFY(FileBytes(path_).startsWith(
-            "[hiscore]\r\nname0=Bob\r\nscore0=31\r\nSCORE1=0\r\nname2=\r\nname1=Foo\r\n"));
-    }
-
-    void saveMakesTheFolder() {
-        const QString nested = dir_.filePath("config/wispet/ini.ini");
-        TIniFile ini(nested.toStdString());
-        SaveHiScores(ini, {"A", "B", "C", "D", "E", "F"}, {6, 5, 4, 3, 2, 1});
-        QVERIFY(FileBytes(nested).startsWith("[HiScore]\nname0=A\nscore0=6\n"));
-    }
-
-    void unreadableFileIsNotReplaced() {
-        QVERIFY(QDir(dir_.path()).mkdir("ini.ini"));  // a folder where the file should be
-        TIniFile ini = Ini();
+        std::string text = "stale", why;
+        QCOMPARE(Ini().Read(text, why), FileRead::Failed);
+        QCOMPARE(QString::fromStdString(why), reason);
+        QVERIFY(text.empty());
+        QCOMPARE(QByteArray::fromStdString(Ini().ReadString("HiScore", "name0", "dflt")),
+                 QByteArray("dflt"));
         try {
+            TIniFile ini = Ini();
             ini.WriteString("HiScore", "name0", "A");
             QFAIL("the write did not fail");
         } catch (const IniWriteError& error) {
-            QCOMPARE(QString::fromUtf8(error.what()), path_ + " に書き込めません");
+            QCOMPARE(QString::fromUtf8(error.what()), path_ + " に書き込めません\n" + reason);
         }
-        QVERIFY(QFileInfo(path_).isDir());
-        QVERIFY(QDir(dir_.path()).rmdir("ini.ini"));
+
+        struct stat after {};
+        QVERIFY(lstat(file.constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(
+            QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList{"ini.ini"});
+        if (kind == "folder")
+            QVERIFY(QDir(dir_.path()).rmdir("ini.ini"));
+        else
+            QVERIFY(QFile::remove(path_));
+    }
+
+    // A link stays a link: the file it points to takes the table, wherever it is.
+    void linkWrittenThrough_data() {
+        QTest::addColumn<QString>("target");  // relative to the link's folder
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("absolute") << "ABSOLUTE" << true;
+        QTest::newRow("relative, into another folder") << "../dotfiles/ini.ini" << true;
+        QTest::newRow("to a file not made yet") << "../dotfiles/ini.ini" << false;
+        QTest::newRow("a link to a link") << "second-link" << true;
+    }
+    void linkWrittenThrough() {
+        QFETCH(QString, target);
+        QFETCH(bool, targetExists);
+        QTemporaryDir top;
+        QVERIFY(QDir(top.path()).mkpath("game") && QDir(top.path()).mkpath("dotfiles"));
+        const QString real = top.filePath("dotfiles/ini.ini");
+        if (targetExists) WriteFileBytes(real, "; mine\n[HiScore]\nname0=Old\n");
+        const QString link = top.filePath("game/ini.ini");
+        if (target == "ABSOLUTE") target = real;
+        if (target == "second-link")
+            QVERIFY(QFile::link("../dotfiles/ini.ini", top.filePath("game/second-link")));
+        QVERIFY(symlink(QFile::encodeName(target).constData(),
+                        QFile::encodeName(link).constData()) == 0);
+
+        TIniFile ini(link.toStdString());
+        ini.WriteString("HiScore", "name0", "New");
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (target == "second-link")
+            QVERIFY(QFileInfo(top.filePath("game/second-link")).isSymLink());
+        QCOMPARE(QFileInfo(link).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+        QCOMPARE(FileBytes(real), targetExists ? QByteArray("; mine\n[HiScore]\nname0=New\n")
+                                               : QByteArray("[HiScore]\nname0=New\n"));
+        QCOMPARE(QDir(top.filePath("dotfiles")).entryList(QDir::Files), QStringList{"ini.ini"});
     }
 
     void failedSave_data() {
@@ -275,9 +317,12 @@ class TestIniFile : public QObject {
             }
             TIniFile ini(path);
             try {
-                SaveHiScores(ini, {"New", "B", "C", "D", "E", "F"}, {1000, 5, 4, 3, 2, 1});
+                ini.WriteString("HiScore", "name0", "New" + std::string(100, '!'));
             } catch (const IniWriteError& error) {
-                _exit(error.what() == path + " に書き込めません" ? 0 : 2);
+                const std::string expected =
+                    path + " に書き込めません\n" +
+                    std::strerror(failure == Failure::ReadOnlyFolder ? EACCES : EFBIG);
+                _exit(error.what() == expected ? 0 : 2);
             }
             _exit(1);
         }
@@ -294,12 +339,42 @@ class TestIniFile : public QObject {
         QCOMPARE(FileBytes(path_), old);
         const QStringList left = QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
         if (failure == Failure::KilledMidWrite) {
-            QCOMPARE(left.size(), 2);  // the half-written new file may stay beside it
-            for (const QString& name : left)
-                if (name != "ini.ini") QFile::remove(dir_.filePath(name));
-        } else {
-            QCOMPARE(left, QStringList{"ini.ini"});
+            QCOMPARE(left.size(), 2);  // the half-written new file stays beside it,
+            TIniFile ini = Ini();
+            ini.WriteString("HiScore", "name0", "Next");  // until the next save
+            QVERIFY(FileBytes(path_).contains("name0=Next\n"));
         }
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 QStringList{"ini.ini"});
+    }
+
+    // A real disk with no room left: the save says so, the old file stays
+    // whole and nothing is left beside it.
+    void fullDisk() {
+        const QString disk = dir_.filePath("disk");
+        QVERIFY(QDir().mkpath(disk));
+        if (mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no tmpfs can be mounted here (needs root)");
+        const auto unmount = qScopeGuard([&] { umount(QFile::encodeName(disk).constData()); });
+        const QString path = disk + "/ini.ini";
+        const QByteArray old = "[HiScore]\nname0=Old\nscore0=900\n";
+        WriteFileBytes(path, old);
+        {
+            QFile filler(disk + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+        }
+        QString message;
+        try {
+            TIniFile ini(path.toStdString());
+            ini.WriteString("HiScore", "name0", std::string(8192, 'N'));
+        } catch (const IniWriteError& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(message, path + " に書き込めません\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(FileBytes(path), old);
+        QCOMPARE(QDir(disk).entryList(QDir::Files), (QStringList{"filler", "ini.ini"}));
     }
 
     void keepsPermissions() {
@@ -310,54 +385,6 @@ class TestIniFile : public QObject {
         struct stat after {};
         QVERIFY(stat(path_.toLocal8Bit().constData(), &after) == 0);
         QCOMPARE(after.st_mode & 07777, mode_t{0640});
-    }
-
-    void chooseFile_data() {
-        QTest::addColumn<bool>("writable");
-        QTest::addColumn<QByteArray>("xdg");
-        QTest::addColumn<QByteArray>("home");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("beside the program")
-            << true << QByteArray("/cfg") << QByteArray("/home/u") << "/opt/wispet/ini.ini";
-        QTest::newRow("XDG_CONFIG_HOME")
-            << false << QByteArray("/cfg") << QByteArray("/home/u") << "/cfg/wispet/ini.ini";
-        QTest::newRow("no XDG_CONFIG_HOME")
-            << false << Missing << QByteArray("/home/u") << "/home/u/.config/wispet/ini.ini";
-        QTest::newRow("empty XDG_CONFIG_HOME")
-            << false << QByteArray("") << QByteArray("/home/u") << "/home/u/.config/wispet/ini.ini";
-        QTest::newRow("relative XDG_CONFIG_HOME")
-            << false << QByteArray("../cfg") << QByteArray("/home/u")
-            << "/home/u/.config/wispet/ini.ini";
-    }
-    void chooseFile() {
-        QFETCH(bool, writable);
-        QFETCH(QByteArray, xdg);
-        QFETCH(QByteArray, home);
-        QFETCH(QString, expected);
-        const std::string chosen =
-            ChooseHiScoreFile("/opt/wispet", writable, xdg.isNull() ? nullptr : xdg.constData(),
-                              home.isNull() ? nullptr : home.constData());
-        QCOMPARE(QString::fromStdString(chosen), expected);
-    }
-
-    // An installed game never writes beside itself, even where it could (as root).
-    void chooseFileUnderUsr_data() {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("/usr/games") << "/usr/games"
-                                    << "/cfg/wispet/ini.ini";
-        QTest::newRow("/usr/local/games") << "/usr/local/games"
-                                          << "/cfg/wispet/ini.ini";
-        QTest::newRow("/usr") << "/usr"
-                              << "/cfg/wispet/ini.ini";
-        QTest::newRow("/usrx, not under /usr") << "/usrx"
-                                               << "/usrx/ini.ini";
-    }
-    void chooseFileUnderUsr() {
-        QFETCH(QString, folder);
-        QFETCH(QString, expected);
-        const std::string chosen = ChooseHiScoreFile(folder.toStdString(), true, "/cfg", "/home/u");
-        QCOMPARE(QString::fromStdString(chosen), expected);
     }
 };
 

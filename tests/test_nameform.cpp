@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -46,6 +47,7 @@ Q_DECLARE_METATYPE(QList<Key>)
 class TestNameform : public QObject {
     Q_OBJECT
 
+    QTemporaryDir scores_;  // the table a recorded score is saved to
     Tmainform* mainform_ = nullptr;
     TNameform* form_ = nullptr;
     QList<QUrl> opened_;
@@ -78,7 +80,7 @@ class TestNameform : public QObject {
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(TNameform::HomePage().scheme()); }
 
     void init() {
-        mainform_ = new Tmainform;
+        mainform_ = new Tmainform(scores_.filePath("ini.ini").toStdString());
         form_ = new TNameform(*mainform_);
         mainform_->setNameform(form_);
         mainform_->game.EnteredName = "unchanged";
@@ -189,6 +191,35 @@ class TestNameform : public QObject {
             Send(window, {false, Qt::Key_Return});
         }));
         QCOMPARE(mainform_->game.EnteredName, std::string("ABC"));
+    }
+
+    // Three characters as the player sees them, however many UTF-16 units or
+    // code points each one takes; a fourth is refused, and what is handed
+    // back is what the box shows.
+    void threeCharactersAsSeen_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("an emoji is one")
+            << QStringList{"A", "B", "😀"} << QString("AB😀");
+        QTest::newRow("a fourth after an emoji") << QStringList{"A", "😀", "B", "C"} << QString("A😀B");
+        QTest::newRow("kanji") << QStringList{"日", "本", "語", "x"} << QString("日本語");
+        QTest::newRow("an accent typed as its own code point")
+            << QStringList{"e", "\u0301", "f", "g", "h"} << QString("e\u0301fg");
+    }
+    void threeCharactersAsSeen() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, name);
+        QString shown;
+        QVERIFY(!Modal([&](QWindow* window) {
+            for (const QString& text : typed) {
+                QTest::simulateEvent(window, true, Qt::Key_unknown, Qt::NoModifier, text, false);
+                QTest::simulateEvent(window, false, Qt::Key_unknown, Qt::NoModifier, text, false);
+            }
+            shown = form_->Edit1->text();
+            Send(window, {false, Qt::Key_Return});
+        }));
+        QCOMPARE(shown, name);
+        QCOMPARE(QString::fromStdString(mainform_->game.EnteredName), name);
     }
 
     void emptyNameHandedBack() {

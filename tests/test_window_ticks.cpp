@@ -1,6 +1,7 @@
 // The real window's timer: ticks run nested inside what a tick itself
 // started, a chain resolution or the name dialog.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/u1.h"
@@ -45,7 +46,8 @@ class TestWindowTicks : public QObject {
     // A top-out at a tick opens the name dialog inside that tick; the
     // difficulty clock keeps running while the dialog is up.
     void clockRunsDuringTheNameDialog() {
-        Tmainform w;
+        QTemporaryDir scores;  // the default table, so the game's score earns a place
+        Tmainform w(scores.filePath("ini.ini").toStdString());
         TNameform nameform(w);
         w.setNameform(&nameform);
         w.show();

@@ -1,0 +1,191 @@
+#pragma once
+// Copies of the real game played under a private X server, as a player plays
+// them: keys and clicks through xdotool, signals from outside.
+
+#include <signal.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+// Xvfb on a display it picks itself, for as long as the object lives.
+class PrivateDisplay {
+  public:
+    PrivateDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        server_.setProgram("Xvfb");
+        server_.setArguments({"-displayfd", QString::number(fds[1]), "-screen", "0", "1024x768x24",
+                              "-nolisten", "tcp"});
+        server_.setChildProcessModifier([fds] { ::close(fds[0]); });
+        server_.start();
+        ::close(fds[1]);
+        QFile answer;
+        if (server_.waitForStarted() && answer.open(fds[0], QIODevice::ReadOnly)) {
+            const QByteArray number = answer.readLine().trimmed();
+            if (!number.isEmpty()) name_ = ":" + QString::fromLatin1(number);
+        }
+        ::close(fds[0]);
+    }
+    ~PrivateDisplay() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    // Empty when the server did not start.
+    const QString& name() const { return name_; }
+
+  private:
+    QProcess server_;
+    QString name_;
+};
+
+// One copy of the game in a folder of its own, so its ini.ini is beside it.
+class GameCopy {
+  public:
+    GameCopy(const QString& folder, const QString& display) : folder_(folder), display_(display) {}
+    ~GameCopy() {
+        if (game_.state() != QProcess::NotRunning) {
+            game_.kill();
+            game_.waitForFinished();
+        }
+    }
+
+    QString iniPath() const { return folder_ + "/ini.ini"; }
+
+    // Installs the program beside the folder's ini.ini and starts it; true once
+    // its window is on the screen.
+    bool Start(int timeoutMs = 20000) {
+        const QString program = folder_ + "/wispet";
+        if (!QFile::exists(program) && !QFile::copy(WISPET_EXE, program)) return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        game_.setProcessEnvironment(env);
+        game_.setWorkingDirectory(folder_);
+        startClock_.start();
+        game_.start(program, {});
+        if (!game_.waitForStarted()) return false;
+        const QStringList windows = WaitForWindows(1, timeoutMs);
+        if (windows.isEmpty()) return false;
+        mainWindow_ = windows.front();
+        return true;
+    }
+    qint64 msSinceStart() const { return startClock_.elapsed(); }
+
+    // Windows of the game on the screen, the main window first.
+    QStringList Windows() {
+        QStringList found = Xdotool({"search", "--onlyvisible", "--pid", pid()}).split('\n', Qt::SkipEmptyParts);
+        if (found.removeOne(mainWindow_)) found.prepend(mainWindow_);
+        return found;
+    }
+    QStringList WaitForWindows(int count, int timeoutMs = 20000) {
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < timeoutMs && game_.state() == QProcess::Running) {
+            const QStringList found = Windows();
+            if (found.size() >= count) return found;
+            QTest::qWait(50);
+        }
+        return {};
+    }
+
+    // The first window on the screen that is not the main window.
+    QString WaitForAnotherWindow(int timeoutMs = 20000) {
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < timeoutMs && game_.state() == QProcess::Running) {
+            for (const QString& window : Windows())
+                if (window != mainWindow_) return window;
+            QTest::qWait(50);
+        }
+        return {};
+    }
+
+    void Keys(const QString& window, const QStringList& keys) {
+        Xdotool({"windowfocus", "--sync", window});
+        Xdotool(QStringList{"key", "--delay", "30"} + keys);
+    }
+    void Type(const QString& window, const QString& text) {
+        Xdotool({"windowfocus", "--sync", window});
+        Xdotool({"type", "--delay", "60", text});
+    }
+    void Click(const QString& window, int x, int y) {
+        Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y)});
+        Xdotool({"click", "1"});
+    }
+    // The cross in the title bar, of this copy's window brought to the top.
+    void ClickClose() {
+        Xdotool({"windowraise", mainWindow_});
+        Click(mainWindow_, 108, 11);
+    }
+
+    // Starts a game and drops every pair until the name dialog asks for a
+    // name; gives the dialog's window, or nothing if it never came.
+    QString PlayToTheNameDialog(int timeoutMs = 90000) {
+        Keys(mainWindow_, {"Return"});
+        QElapsedTimer playing;
+        playing.start();
+        while (playing.elapsed() < timeoutMs && game_.state() == QProcess::Running) {
+            const QStringList windows = Windows();
+            if (windows.size() > 1) {
+                qInfo("name dialog after %lld ms of play", playing.elapsed());
+                return windows.back();
+            }
+            Keys(mainWindow_, {"Up", "Down"});  // upright, the pairs top out sooner
+            QTest::qWait(150);
+        }
+        return {};
+    }
+
+    // Types a name into the open dialog and confirms it; true once it closed.
+    bool EnterName(const QString& dialog, const QString& name) {
+        Keys(dialog, {"BackSpace"});  // "Foo" or the last name is selected
+        if (!name.isEmpty()) Type(dialog, name);
+        Keys(dialog, {"Return"});
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < 10000) {
+            if (!Windows().contains(dialog)) return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    void Signal(int signal) { ::kill(static_cast<pid_t>(game_.processId()), signal); }
+
+    // The exit status once the game has ended by itself; -1 if it is still
+    // running after the timeout, -2 if it crashed.
+    int WaitForExit(int timeoutMs = 20000) {
+        if (!game_.waitForFinished(timeoutMs)) return -1;
+        return game_.exitStatus() == QProcess::NormalExit ? game_.exitCode() : -2;
+    }
+    bool running() const { return game_.state() == QProcess::Running; }
+    // All the game has written to standard error so far.
+    QString standardError() {
+        standardError_ += QString::fromLocal8Bit(game_.readAllStandardError());
+        return standardError_;
+    }
+    const QString& mainWindow() const { return mainWindow_; }
+
+  private:
+    QString pid() const { return QString::number(game_.processId()); }
+    QString Xdotool(const QStringList& arguments) {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        tool.setProcessEnvironment(env);
+        tool.start("xdotool", arguments);
+        tool.waitForFinished(10000);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+
+    QString folder_;
+    QString display_;
+    QProcess game_;
+    QString mainWindow_;
+    QElapsedTimer startClock_;
+    QString standardError_;
+};

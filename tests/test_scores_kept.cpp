@@ -1,0 +1,208 @@
+// Scores are never lost, however the real program ends: copies of the game
+// under a private X server, ended by signals and by their close button, two
+// at once on one file, and whatever stands where ini.ini should be.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+#include "game_copy.h"
+#include "records/hiscore.h"
+
+namespace {
+
+// The table in the file as "name:score" entries, top first.
+QStringList TableIn(const QString& path) {
+    HiScoreFile file(path.toStdString());
+    HiScoreNames names;
+    HiScoreValues scores{};
+    file.Load(names, scores);
+    QStringList table;
+    for (int i = 0; i < HiScoreEntries; ++i)
+        table << QString::fromStdString(names[i]) + ":" + QString::number(scores[i]);
+    return table;
+}
+
+QStringList NamesIn(const QString& path) {
+    QStringList names;
+    for (const QString& entry : TableIn(path)) names << entry.section(':', 0, 0);
+    return names;
+}
+
+const QStringList Defaults{"Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0"};
+
+}  // namespace
+
+class TestScoresKept : public QObject {
+    Q_OBJECT
+
+    PrivateDisplay display_;
+
+  private slots:
+    void initTestCase() {
+        if (display_.name().isEmpty()) QFAIL("Xvfb did not start");
+    }
+
+    // Each signal ends the game as its close button does: the close handler
+    // saves the table (in the ready state, the default table) and the exit
+    // status is 0.
+    void signalsEndTheGameAsTheCrossDoes_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("name");  // empty: no game played
+        QTest::newRow("SIGTERM in the ready state") << int(SIGTERM) << QString();
+        QTest::newRow("SIGTERM after a name") << int(SIGTERM) << QString("ABC");
+        QTest::newRow("SIGINT after a name") << int(SIGINT) << QString("Kim");
+        QTest::newRow("SIGHUP after a name, an emoji in it") << int(SIGHUP) << QString("AB😀");
+    }
+    void signalsEndTheGameAsTheCrossDoes() {
+        QFETCH(int, signal);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        GameCopy game(folder.path(), display_.name());
+        QVERIFY(game.Start());
+        if (!name.isEmpty()) {
+            const QString dialog = game.PlayToTheNameDialog();
+            QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
+            QVERIFY(game.EnterName(dialog, name));
+        }
+        game.Signal(signal);
+        QCOMPARE(game.WaitForExit(), 0);
+        QVERIFY(QFile::exists(game.iniPath()));
+        if (name.isEmpty())
+            QCOMPARE(TableIn(game.iniPath()), Defaults);
+        else
+            QCOMPARE(NamesIn(game.iniPath()), (QStringList{name, "Foo", "Foo", "Foo", "Foo", "Foo"}));
+    }
+
+    // Closed while the dialog asks for a name, the game's score still goes in,
+    // under the name handed back last in this run: none yet, so the empty one.
+    void signalWhileTheDialogIsOpen() {
+        QTemporaryDir folder;
+        GameCopy game(folder.path(), display_.name());
+        QVERIFY(game.Start());
+        QVERIFY(!game.PlayToTheNameDialog().isEmpty());
+        game.Signal(SIGTERM);
+        QCOMPARE(game.WaitForExit(), 0);
+        QCOMPARE(NamesIn(game.iniPath()), (QStringList{"", "Foo", "Foo", "Foo", "Foo", "Foo"}));
+    }
+
+    // Two copies started on one file before either scores keep both entries,
+    // whichever closes first.
+    void twoCopiesShareTheFile_data() {
+        QTest::addColumn<bool>("firstClosesFirst");
+        QTest::newRow("the first to score closes first") << true;
+        QTest::newRow("the second to score closes first") << false;
+    }
+    void twoCopiesShareTheFile() {
+        QFETCH(bool, firstClosesFirst);
+        QTemporaryDir folder;
+        GameCopy first(folder.path(), display_.name());
+        GameCopy second(folder.path(), display_.name());
+        QVERIFY(first.Start());
+        QVERIFY(second.Start());
+        for (auto [game, name] : {std::pair{&first, "AAA"}, std::pair{&second, "BBB"}}) {
+            const QString dialog = game->PlayToTheNameDialog();
+            QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
+            QVERIFY(game->EnterName(dialog, name));
+        }
+        GameCopy* order[] = {&first, &second};
+        if (!firstClosesFirst) std::swap(order[0], order[1]);
+        for (GameCopy* game : order) {
+            game->ClickClose();
+            QCOMPARE(game->WaitForExit(), 0);
+        }
+        const QStringList names = NamesIn(first.iniPath());
+        QVERIFY2(names.contains("AAA") && names.contains("BBB"), qPrintable(names.join(' ')));
+        QCOMPARE(names.count("Foo"), 4);
+    }
+
+    // A link to a file kept elsewhere stays a link, and that file gets the table.
+    void linkedFileStaysALink() {
+        QTemporaryDir top;
+        QVERIFY(QDir(top.path()).mkpath("game") && QDir(top.path()).mkpath("dotfiles"));
+        const QString real = top.filePath("dotfiles/ini.ini");
+        QFile seed(real);
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write("[HiScore]\nname0=Me\nscore0=640\n");
+        seed.close();
+        QVERIFY(QFile::link("../dotfiles/ini.ini", top.filePath("game/ini.ini")));
+
+        GameCopy game(top.filePath("game"), display_.name());
+        QVERIFY(game.Start());
+        game.ClickClose();
+        QCOMPARE(game.WaitForExit(), 0);
+        QVERIFY(QFileInfo(game.iniPath()).isSymLink());
+        QCOMPARE(TableIn(real), (QStringList{"Me:640", "Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0"}));
+        QVERIFY(QFile(real).size() > QByteArray("[HiScore]\nname0=Me\nscore0=640\n").size());
+    }
+
+    // What a save killed half-way left beside the file goes at the next save;
+    // a file of the player's own with a name like it stays.
+    void killedSaveLeavesNoTemporary() {
+        QTemporaryDir folder;
+        for (const char* name : {"ini.ini.saving-Xy12Zq", "ini.ini.backup"}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[HiScore]\nname0=Hal");
+        }
+        GameCopy game(folder.path(), display_.name());
+        QVERIFY(game.Start());
+        game.Signal(SIGTERM);
+        QCOMPARE(game.WaitForExit(), 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"ini.ini", "ini.ini.backup", "wispet"}));
+    }
+
+    // Whatever ini.ini is, the game starts at once with the default table and
+    // says why; at the close it says it cannot write there, with the reason,
+    // and leaves the thing as it was.
+    void notARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "fifo" << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "device" << "not a regular file";
+        QTest::newRow("folder") << "folder" << "a folder, not a regular file";
+        QTest::newRow("over 16 MiB") << "large" << "larger than 16 MiB";
+    }
+    void notARegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        GameCopy game(folder.path(), display_.name());
+        const QByteArray path = QFile::encodeName(game.iniPath());
+        if (kind == "fifo") QVERIFY(mkfifo(path.constData(), 0600) == 0);
+        if (kind == "device") QVERIFY(symlink("/dev/zero", path.constData()) == 0);
+        if (kind == "folder") QVERIFY(QDir(folder.path()).mkdir("ini.ini"));
+        if (kind == "large") {
+            QFile big(game.iniPath());
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(qint64(MaxSettingsFileBytes) * 2));
+        }
+        struct stat before {};
+        QVERIFY(lstat(path.constData(), &before) == 0);
+
+        QVERIFY(game.Start());
+        QVERIFY2(game.msSinceStart() < 1000, qPrintable(QString::number(game.msSinceStart())));
+        QTRY_VERIFY(game.standardError().contains(game.iniPath() + ": " + reason +
+                                                  "; starting with the default high-score table"));
+
+        game.ClickClose();
+        const QString box = game.WaitForAnotherWindow();
+        QVERIFY2(!box.isEmpty(), "no message box");
+        game.Keys(box, {"Return"});
+        QCOMPARE(game.WaitForExit(), 0);
+
+        struct stat after {};
+        QVERIFY(lstat(path.constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 (QStringList{"ini.ini", "wispet"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScoresKept)
+#include "test_scores_kept.moc"
