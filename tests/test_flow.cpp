@@ -127,7 +127,7 @@ class TestFlow : public QObject {
         QVERIFY(f.game.labels.table && f.game.labels.gameOver && !f.game.labels.prompt);
         // The timer is off for the whole of EndGame, and the dialog runs inside it.
         QCOMPARE(f.host.calls, (std::vector<std::string>{"labels", "timer off", "endgame", "dialog",
-                                                         "labels", "timer on"}));
+                                                         "table saved", "labels", "timer on"}));
     }
 
     void readyTickOnlyRunsTheClock() {

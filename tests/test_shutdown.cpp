@@ -1,7 +1,14 @@
 // Closing the real main window while a chain resolution lets messages run.
-#include <QApplication>
-#include <QtTest>
+#include <signal.h>
+#include <unistd.h>
 
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <chrono>
+#include <thread>
+
+#include "app/quit_signals.h"
 #include "app/u1.h"
 
 class TestShutdown : public QObject {
@@ -15,14 +22,19 @@ class TestShutdown : public QObject {
 
 void TestShutdown::closeDuringChain_data() {
     QTest::addColumn<bool>("drop");
-    QTest::newRow("tick") << false;
-    QTest::newRow("drop") << true;
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("tick") << false << false;
+    QTest::newRow("drop") << true << false;
+    QTest::newRow("SIGTERM during the landing's pause") << false << true;
 }
 
 void TestShutdown::closeDuringChain() {
     QFETCH(bool, drop);
+    QFETCH(bool, bySignal);
 
-    Tmainform w;
+    QTemporaryDir scores;
+    Tmainform w(scores.filePath("ini.ini").toStdString());
+    QuitSignals quitSignals([&] { w.close(); });
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -42,18 +54,28 @@ void TestShutdown::closeDuringChain() {
     game.Idle = false;
 
     // Due while the landing pauses; the only points where it can be handled
-    // before the call returns are inside the resolution.
-    QTimer::singleShot(5, &w, &QWidget::close);
+    // before the call returns are inside the resolution. The signal comes
+    // from another thread while this one sleeps.
+    std::thread sender;
+    if (bySignal)
+        sender = std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ::kill(::getpid(), SIGTERM);
+        });
+    else
+        QTimer::singleShot(5, &w, &QWidget::close);
     if (drop)
         game.FormKeyDown(VK_DOWN);
     else
         game.Timer1Timer();
 
+    if (sender.joinable()) sender.join();
     QVERIFY(game.Closing);
     QVERIFY(!w.isVisible());
     QVERIFY(!w.Timer1.isActive());
     QVERIFY(!game.WorkList);
     QVERIFY(!game.PieceA.Falling && !game.PieceB.Falling);
+    QVERIFY(QFile::exists(scores.filePath("ini.ini")));  // the close saved the table
 }
 
 QTEST_MAIN(TestShutdown)
