@@ -77,7 +77,8 @@ class GameCopy {
 
     // Windows of the game on the screen, the main window first.
     QStringList Windows() {
-        QStringList found = Xdotool({"search", "--onlyvisible", "--pid", pid()}).split('\n', Qt::SkipEmptyParts);
+        QStringList found =
+            Xdotool({"search", "--onlyvisible", "--pid", pid()}).split('\n', Qt::SkipEmptyParts);
         if (found.removeOne(mainWindow_)) found.prepend(mainWindow_);
         return found;
     }

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -372,7 +372,8 @@ class TestIniFile : public QObject {
         } catch (const IniWriteError& error) {
             message = QString::fromUtf8(error.what());
         }
-        QCOMPARE(message, path + " に書き込めません\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(message,
+                 path + " に書き込めません\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)));
         QCOMPARE(FileBytes(path), old);
         QCOMPARE(QDir(disk).entryList(QDir::Files), (QStringList{"filler", "ini.ini"}));
     }

@@ -198,9 +198,9 @@ class TestNameform : public QObject {
     void threeCharactersAsSeen_data() {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("an emoji is one")
-            << QStringList{"A", "B", "😀"} << QString("AB😀");
-        QTest::newRow("a fourth after an emoji") << QStringList{"A", "😀", "B", "C"} << QString("A😀B");
+        QTest::newRow("an emoji is one") << QStringList{"A", "B", "😀"} << QString("AB😀");
+        QTest::newRow("a fourth after an emoji")
+            << QStringList{"A", "😀", "B", "C"} << QString("A😀B");
         QTest::newRow("kanji") << QStringList{"日", "本", "語", "x"} << QString("日本語");
         QTest::newRow("an accent typed as its own code point")
             << QStringList{"e", "\u0301", "f", "g", "h"} << QString("e\u0301fg");

@@ -73,7 +73,8 @@ class TestScoresKept : public QObject {
         if (name.isEmpty())
             QCOMPARE(TableIn(game.iniPath()), Defaults);
         else
-            QCOMPARE(NamesIn(game.iniPath()), (QStringList{name, "Foo", "Foo", "Foo", "Foo", "Foo"}));
+            QCOMPARE(NamesIn(game.iniPath()),
+                     (QStringList{name, "Foo", "Foo", "Foo", "Foo", "Foo"}));
     }
 
     // Closed while the dialog asks for a name, the game's score still goes in,
@@ -134,7 +135,8 @@ class TestScoresKept : public QObject {
         game.ClickClose();
         QCOMPARE(game.WaitForExit(), 0);
         QVERIFY(QFileInfo(game.iniPath()).isSymLink());
-        QCOMPARE(TableIn(real), (QStringList{"Me:640", "Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0"}));
+        QCOMPARE(TableIn(real),
+                 (QStringList{"Me:640", "Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0"}));
         QVERIFY(QFile(real).size() > QByteArray("[HiScore]\nname0=Me\nscore0=640\n").size());
     }
 
@@ -161,10 +163,14 @@ class TestScoresKept : public QObject {
     void notARegularFile_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("named pipe") << "fifo" << "not a regular file";
-        QTest::newRow("link to /dev/zero") << "device" << "not a regular file";
-        QTest::newRow("folder") << "folder" << "a folder, not a regular file";
-        QTest::newRow("over 16 MiB") << "large" << "larger than 16 MiB";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "device"
+                                           << "not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "a folder, not a regular file";
+        QTest::newRow("over 16 MiB") << "large"
+                                     << "larger than 16 MiB";
     }
     void notARegularFile() {
         QFETCH(QString, kind);
@@ -199,8 +205,9 @@ class TestScoresKept : public QObject {
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_size, before.st_size);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-                 (QStringList{"ini.ini", "wispet"}));
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            (QStringList{"ini.ini", "wispet"}));
     }
 };
 
