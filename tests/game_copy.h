@@ -158,10 +158,14 @@ class GameCopy {
     void Signal(int signal) { ::kill(static_cast<pid_t>(game_.processId()), signal); }
 
     // The exit status once the game has ended by itself; -1 if it is still
-    // running after the timeout, -2 if it crashed.
+    // running after the timeout, -2 if it crashed. Anything but 0 shows what
+    // the game wrote to standard error.
     int WaitForExit(int timeoutMs = 20000) {
-        if (!game_.waitForFinished(timeoutMs)) return -1;
-        return game_.exitStatus() == QProcess::NormalExit ? game_.exitCode() : -2;
+        const int status = !game_.waitForFinished(timeoutMs)            ? -1
+                           : game_.exitStatus() == QProcess::NormalExit ? game_.exitCode()
+                                                                        : -2;
+        if (status != 0) qWarning("the game's standard error:\n%s", qPrintable(standardError()));
+        return status;
     }
     bool running() const { return game_.state() == QProcess::Running; }
     // All the game has written to standard error so far.
