@@ -44,13 +44,16 @@ fi
 
 build=${BUILD_DIR:-build}
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+targets=()
 if [ "$mode" = bench ]; then
     build=${BUILD_DIR:-build-bench}
     flags=(-DCMAKE_BUILD_TYPE=Release -DWISPET_BENCH=ON)
 fi
 if [ "$mode" = package ]; then
     build=${BUILD_DIR:-build-package}
-    flags=(-DCMAKE_BUILD_TYPE=Release)
+    # Only what the package holds is built, the tests and tools are not.
+    flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON)
+    targets=(--target wispet wispet-desktop)
     # Built with Debian's hardening flags, as Debian's own packages are.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
@@ -61,7 +64,7 @@ fi
 [ "${WISPET_SANITIZE:-0}" = 1 ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DWISPET_SANITIZE=ON)
 [ "${WISPET_WERROR:-0}" = 1 ] && flags+=(-DWISPET_WERROR=ON)
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 
 if [ "$mode" = run ]; then
     exec "$build/wispet"
