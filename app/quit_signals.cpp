@@ -36,8 +36,8 @@ bool InstallHandlers() {
 QuitSignals::QuitSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
     static const bool installed = InstallHandlers();
     if (!installed) return;  // the signals then end the game as they always did
-    notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::Drain);
+    auto* notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &QuitSignals::Drain);
 }
 
 void QuitSignals::Drain() {

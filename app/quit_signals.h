@@ -3,8 +3,6 @@
 #include <QObject>
 #include <functional>
 
-class QSocketNotifier;
-
 // Turns SIGTERM, SIGINT and SIGHUP (logout, Ctrl+C, a closed terminal) into
 // a call on the user-interface thread, so the game ends the way its close
 // button ends it. The handler only writes a byte to a pipe; the pipe is read
@@ -19,5 +17,4 @@ class QuitSignals : public QObject {
     void Drain();
 
     std::function<void()> onSignal_;
-    QSocketNotifier* notifier_ = nullptr;
 };
