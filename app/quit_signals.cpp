@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 int pipeFds[2] = {-1, -1};
 
 void OnSignal(int) {
@@ -20,29 +19,25 @@ void OnSignal(int) {
     errno = saved;
 }
 
-}  // namespace
-
-QuitSignals::QuitSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
-    if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;  // the signals then end the game as before
-    notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::Drain);
+// Once per process, and kept to its end: a signal that comes while the
+// program is already ending after a close is let go.
+bool InstallHandlers() {
+    if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : Signals) ::sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    return true;
 }
 
-QuitSignals::~QuitSignals() {
-    if (!notifier_) return;
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : Signals) ::sigaction(signal, &action, nullptr);
-    ::close(pipeFds[0]);
-    ::close(pipeFds[1]);
-    pipeFds[0] = pipeFds[1] = -1;
+}  // namespace
+
+QuitSignals::QuitSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
+    static const bool installed = InstallHandlers();
+    if (!installed) return;  // the signals then end the game as they always did
+    auto* notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &QuitSignals::Drain);
 }
 
 void QuitSignals::Drain() {

@@ -155,13 +155,19 @@ class GameCopy {
         return false;
     }
 
-    void Signal(int signal) { ::kill(static_cast<pid_t>(game_.processId()), signal); }
+    // False once the game has ended (there is no process left to signal).
+    bool Signal(int signal) {
+        const auto pid = static_cast<pid_t>(game_.processId());
+        return pid > 0 && ::kill(pid, signal) == 0;
+    }
 
     // The exit status once the game has ended by itself; -1 if it is still
     // running after the timeout, -2 if it crashed. Anything but 0 shows what
     // the game wrote to standard error.
     int WaitForExit(int timeoutMs = 20000) {
-        const int status = !game_.waitForFinished(timeoutMs)            ? -1
+        const bool ended =
+            game_.state() == QProcess::NotRunning || game_.waitForFinished(timeoutMs);
+        const int status = !ended                                       ? -1
                            : game_.exitStatus() == QProcess::NormalExit ? game_.exitCode()
                                                                         : -2;
         if (status != 0) qWarning("the game's standard error:\n%s", qPrintable(standardError()));

@@ -67,7 +67,7 @@ class TestScoresKept : public QObject {
             QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
             QVERIFY(game.EnterName(dialog, name));
         }
-        game.Signal(signal);
+        QVERIFY(game.Signal(signal));
         QCOMPARE(game.WaitForExit(), 0);
         QVERIFY(QFile::exists(game.iniPath()));
         if (name.isEmpty())
@@ -77,6 +77,23 @@ class TestScoresKept : public QObject {
                      (QStringList{name, "Foo", "Foo", "Foo", "Foo", "Foo"}));
     }
 
+    // Signals that come while the cross is closing the game do not cut its
+    // save short.
+    void signalsWhileClosing() {
+        QTemporaryDir folder;
+        GameCopy game(folder.path(), display_.name());
+        QVERIFY(game.Start());
+        game.ClickClose();
+        int sent = 0;
+        for (int signal : {SIGTERM, SIGINT, SIGTERM}) {
+            QTest::qWait(20);
+            sent += game.Signal(signal);
+        }
+        QCOMPARE(game.WaitForExit(), 0);
+        QVERIFY2(sent > 0, "the game had ended before the first signal");
+        QCOMPARE(TableIn(game.iniPath()), Defaults);
+    }
+
     // Closed while the dialog asks for a name, the game's score still goes in,
     // under the name handed back last in this run: none yet, so the empty one.
     void signalWhileTheDialogIsOpen() {
@@ -84,7 +101,7 @@ class TestScoresKept : public QObject {
         GameCopy game(folder.path(), display_.name());
         QVERIFY(game.Start());
         QVERIFY(!game.PlayToTheNameDialog().isEmpty());
-        game.Signal(SIGTERM);
+        QVERIFY(game.Signal(SIGTERM));
         QCOMPARE(game.WaitForExit(), 0);
         QCOMPARE(NamesIn(game.iniPath()), (QStringList{"", "Foo", "Foo", "Foo", "Foo", "Foo"}));
     }
@@ -151,7 +168,7 @@ class TestScoresKept : public QObject {
         }
         GameCopy game(folder.path(), display_.name());
         QVERIFY(game.Start());
-        game.Signal(SIGTERM);
+        QVERIFY(game.Signal(SIGTERM));
         QCOMPARE(game.WaitForExit(), 0);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
                  (QStringList{"ini.ini", "ini.ini.backup", "wispet"}));
