@@ -45,7 +45,7 @@ find "$root/usr" | sort >"$root/tmp/usr-before"
 say "apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
 DEBIAN_FRONTEND=noninteractive in_root apt-get install -y --no-install-recommends \
-    "/tmp/$(basename "$deb")" | grep -E '^(Setting up|The following NEW)' | head -n 3
+    "/tmp/$(basename "$deb")" | grep -E '^([0-9]+ upgraded|Setting up wispet)'
 in_root dpkg -L wispet | sort >"$root/tmp/wispet-files"
 
 say "wispet --version"
