@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,22 +39,32 @@ QString Output(const QString& program, const QStringList& arguments,
 class XServer {
   public:
     explicit XServer(bool windowManager) {
-        // -displayfd 1: the server picks a free display and names it on its standard output.
-        server_.start("Xvfb",
-                      {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-        if (!server_.waitForStarted() || !server_.waitForReadyRead(20000)) return;
-        const QString number = QString::fromLatin1(server_.readLine()).trimmed();
-        if (number.isEmpty()) return;
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert("DISPLAY", ":" + number);
-        if (!windowManager) {
-            ready_ = true;
-            return;
+        // A display picked at random from a high range, tried again when
+        // taken: servers that -displayfd starts all crowd the low numbers,
+        // where one that is just ending can still answer for a number a new
+        // one has been given.
+        for (int attempt = 0; attempt < 5 && !answers_; ++attempt) {
+            display_ = ":" + QString::number(QRandomGenerator::global()->bounded(1000, 30000));
+            // -noreset: a server resets when its last client leaves, and
+            // refuses whoever connects meanwhile.
+            server_.start("Xvfb",
+                          {display_, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
+            answers_ = Answers();
+            if (!answers_) {
+                server_.kill();
+                server_.waitForFinished();
+            }
         }
-        wm_.setProcessEnvironment(env_);
-        wm_.start("openbox", {});
+        if (!answers_) return;
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("DISPLAY", display_);
+        if (windowManager) {
+            wm_.setProcessEnvironment(env_);
+            wm_.start("openbox", {});
+            if (!wm_.waitForStarted()) return;
+        }
         ready_ =
-            wm_.waitForStarted() &&
+            !windowManager ||
             QTest::qWaitFor(
                 [&] {
                     return Output("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, env_)
@@ -63,16 +74,39 @@ class XServer {
     }
     ~XServer() {
         for (QProcess* process : {&wm_, &server_}) {
-            process->kill();
+            process->terminate();
+            if (!process->waitForFinished(5000)) process->kill();
             process->waitForFinished();
         }
     }
     bool ready() const { return ready_; }
     QProcessEnvironment env() const { return env_; }
+    QString errors() {
+        QByteArray errors = server_.readAllStandardError();
+        if (!wm_.program().isEmpty()) errors += wm_.readAllStandardError();
+        return QString::fromLocal8Bit(errors);
+    }
 
   private:
+    // True once the server of display_ runs and answers; false if it ends first.
+    bool Answers() {
+        if (!server_.waitForStarted()) return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        return QTest::qWaitFor(
+                   [&] {
+                       return server_.state() != QProcess::Running ||
+                              Output("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, env)
+                                  .startsWith("_NET_SUPPORTING_WM_CHECK");
+                   },
+                   20000) &&
+               server_.state() == QProcess::Running;
+    }
+
     QProcess server_, wm_;
+    QString display_;
     QProcessEnvironment env_;
+    bool answers_ = false;
     bool ready_ = false;
 };
 
@@ -194,7 +228,8 @@ class TestDesktop : public QObject {
     void windowManager() {
         QFETCH(bool, openbox);
         XServer x(openbox);
-        QVERIFY2(x.ready(), "no Xvfb, or no openbox: ./build.sh test installs them");
+        QVERIFY2(x.ready(), qPrintable("no Xvfb, or no openbox (./build.sh test installs them): " +
+                                       x.errors()));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QProcessEnvironment env = x.env();
@@ -224,8 +259,9 @@ class TestDesktop : public QObject {
             Output("xprop", {"-id", window, "-notype", "32c", "_NET_WM_ICON"}, env);
         game.kill();
         game.waitForFinished();
-        QVERIFY2(shown && !window.isEmpty(),
-                 qPrintable("no window: " + game.readAllStandardError()));
+        QVERIFY2(
+            shown && !window.isEmpty(),
+            qPrintable("no window: " + game.readAllStandardError() + "\nX server: " + x.errors()));
 
         QVERIFY2(names.contains("WM_NAME = \"Wispet\"\n"), qPrintable(names));
         QVERIFY2(names.contains("_NET_WM_NAME = \"Wispet\"\n"), qPrintable(names));

@@ -54,7 +54,7 @@ chroot "$root" su -l player -c 'command -v wispet && wispet --version'
 
 say "the installed game under Xvfb"
 rm -f "$root/tmp/display"
-chroot "$root" Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>"$root/tmp/display" 2>/dev/null &
+chroot "$root" Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp -noreset 5>"$root/tmp/display" 2>/dev/null &
 xpid=$!
 for _ in $(seq 100); do [ -s "$root/tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$root/tmp/display")
