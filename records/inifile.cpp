@@ -195,18 +195,6 @@ std::optional<int32_t> ParseIniInteger(std::string_view text) {
 IniWriteError::IniWriteError(const std::string& path, const std::string& reason)
     : std::runtime_error(path + " に書き込めません" + (reason.empty() ? "" : "\n" + reason)) {}
 
-void IniWrites::WriteString(std::string section, std::string key, std::string value) {
-    entries_.push_back({std::move(section), std::move(key), std::move(value)});
-}
-
-void IniWrites::WriteInteger(std::string section, std::string key, int32_t value) {
-    WriteString(std::move(section), std::move(key), std::to_string(value));
-}
-
-void IniWrites::ApplyTo(std::string& text) const {
-    for (const auto& e : entries_) SetIniValue(text, e.section, e.key, e.value);
-}
-
 FileRead TIniFile::Read(std::string& text, std::string& why) const {
     return ReadSettingsFile(path_, text, why);
 }
@@ -225,17 +213,11 @@ int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, in
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    IniWrites writes;
-    writes.WriteString(std::string(section), std::string(key), std::string(value));
-    Write(writes);
+    Update([&](std::string& text) { SetIniValue(text, section, key, value); });
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
     WriteString(section, key, std::to_string(value));
-}
-
-void TIniFile::Write(const IniWrites& writes) {
-    Update([&](std::string& text) { writes.ApplyTo(text); });
 }
 
 void TIniFile::Update(const std::function<void(std::string&)>& change) {

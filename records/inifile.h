@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "records/settings_file.h"
 
@@ -44,24 +43,6 @@ class IniWriteError : public std::runtime_error {
     IniWriteError(const std::string& path, const std::string& reason);
 };
 
-// Writes that go into the file together, in their order, as one replacement.
-class IniWrites {
-  public:
-    void WriteString(std::string section, std::string key, std::string value);
-    void WriteInteger(std::string section, std::string key, int32_t value);
-
-    struct Entry {
-        std::string section;
-        std::string key;
-        std::string value;
-    };
-    const std::vector<Entry>& entries() const { return entries_; }
-    void ApplyTo(std::string& text) const;
-
-  private:
-    std::vector<Entry> entries_;
-};
-
 // The settings file at one path. It holds only the path: every read opens the
 // file anew, and every write replaces the whole file at once (see
 // UpdateSettingsFile), so a failed or interrupted write leaves the old file
@@ -80,7 +61,6 @@ class TIniFile {
     // Each throws IniWriteError and leaves the file untouched when it fails.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
-    void Write(const IniWrites& writes);
     // Replaces the file's text with what change makes of it, in one write.
     void Update(const std::function<void(std::string&)>& change);
 
