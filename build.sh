@@ -4,6 +4,9 @@
 #   ./build.sh run    install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run the whole test suite
 #   ./build.sh bench  install what is missing, build, run the benchmarks
+#   ./build.sh package  install what is missing, build in Release, make the
+#                     Debian package wispet_<version>_<arch>.deb with cpack and
+#                     check it with lintian, desktop-file-validate and appstreamcli
 #
 # Environment: BUILD_DIR (default build), WISPET_SANITIZE=1 for an
 # AddressSanitizer + UndefinedBehaviorSanitizer build, WISPET_WERROR=1 to
@@ -12,8 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
-case $mode in run | test | bench) ;; *)
-    echo "usage: $0 run|test|bench" >&2
+case $mode in run | test | bench | package) ;; *)
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac
@@ -22,8 +25,10 @@ esac
 packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-ipafont-gothic)
 # What the tests, the fuzzer and the benchmarks need besides.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
-    xvfb xdotool imagemagick x11-utils)
+    xvfb xdotool imagemagick x11-utils openbox)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev xvfb x11-utils)
+# What making and checking the package needs besides.
+[ "$mode" = package ] && packages+=(dpkg-dev file lintian desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -39,21 +44,38 @@ fi
 
 build=${BUILD_DIR:-build}
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+targets=()
 if [ "$mode" = bench ]; then
     build=${BUILD_DIR:-build-bench}
     flags=(-DCMAKE_BUILD_TYPE=Release -DWISPET_BENCH=ON)
+fi
+if [ "$mode" = package ]; then
+    build=${BUILD_DIR:-build-package}
+    # Only what the package holds is built, the tests and tools are not.
+    flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON)
+    targets=(--target wispet wispet-desktop)
+    # Built with Debian's hardening flags, as Debian's own packages are.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    export CXXFLAGS LDFLAGS
 fi
 # The sanitizer build keeps assertions on, so every grid access is checked too.
 [ "${WISPET_SANITIZE:-0}" = 1 ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DWISPET_SANITIZE=ON)
 [ "${WISPET_WERROR:-0}" = 1 ] && flags+=(-DWISPET_WERROR=ON)
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 
 if [ "$mode" = run ]; then
     exec "$build/wispet"
 fi
 if [ "$mode" = bench ]; then
     exec bench/run.sh "$build"
+fi
+if [ "$mode" = package ]; then
+    rm -f "$build"/wispet_*.deb
+    (cd "$build" && cpack -G DEB >/dev/null)
+    exec app/desktop/check_package.sh "$build"/wispet_*.deb
 fi
 cd "$build"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"

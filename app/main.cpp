@@ -1,16 +1,20 @@
 #include <QApplication>
 
+#include "app/command_line.h"
+#include "app/identity.h"
 #include "app/quit_signals.h"
 #include "app/u1.h"
 #include "records/name.h"
+#include "view/icon.h"
 
 int main(int argc, char* argv[]) {
+    NameTheApplication();
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
     // On a high-density screen the pictures are enlarged by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Wispet");
-    QApplication::setApplicationDisplayName("Wispet");
+    QApplication::setWindowIcon(WispIcons());
 
     Tmainform mainform;
     TNameform nameform(mainform);

@@ -15,6 +15,7 @@
 #include "view/picture.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
+#include "view/window_title.h"
 
 int VirtualKey(int qtKey) {
     switch (qtKey) {
@@ -39,6 +40,7 @@ Tmainform::Tmainform(std::string hiScorePath)
       MainControls(CreateMainControls(this)),
       IniFile(std::move(hiScorePath)) {
     setWindowTitle("gloamfeast");
+    ShowApplicationTitle(this);
     setFont(DefaultFont());
     setFocusPolicy(Qt::StrongFocus);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);

@@ -15,6 +15,12 @@ bool IsAbsolute(const char* path) {
     return path && path[0] == '/';
 }
 
+// Nothing is written under /usr while a program runs, not even by root: an
+// installed game keeps its table with the user.
+bool UnderUsr(const std::string& folder) {
+    return folder == "/usr" || folder.starts_with("/usr/");
+}
+
 std::string HomeFolder(const char* home) {
     if (IsAbsolute(home)) return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && IsAbsolute(entry->pw_dir))
@@ -47,7 +53,7 @@ std::vector<std::pair<std::string, int32_t>> EntriesOf(const HiScoreNames& names
 
 std::string ChooseHiScoreFile(const std::string& programFolder, bool programFolderWritable,
                               const char* xdgConfigHome, const char* home) {
-    if (programFolderWritable) return programFolder + "/ini.ini";
+    if (programFolderWritable && !UnderUsr(programFolder)) return programFolder + "/ini.ini";
     if (IsAbsolute(xdgConfigHome)) return std::string(xdgConfigHome) + "/wispet/ini.ini";
     const std::string homeFolder = HomeFolder(home);
     if (!homeFolder.empty()) return homeFolder + "/.config/wispet/ini.ini";

@@ -9,9 +9,10 @@
 
 inline const char* const HiScoreSection = "HiScore";
 
-// "ini.ini" beside the program when its folder can be written, otherwise
-// ini.ini in the user's configuration folder (XDG_CONFIG_HOME, or ~/.config),
-// under "wispet". xdgConfigHome and home may be null; relative ones are not used.
+// "ini.ini" beside the program when its folder can be written and does not
+// lie under /usr, otherwise ini.ini in the user's configuration folder
+// (XDG_CONFIG_HOME, or ~/.config), under "wispet". xdgConfigHome and home may
+// be null; relative ones are not used.
 std::string ChooseHiScoreFile(const std::string& programFolder, bool programFolderWritable,
                               const char* xdgConfigHome, const char* home);
 

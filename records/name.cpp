@@ -17,8 +17,10 @@
 #include "view/art.h"
 #include "view/label.h"
 #include "view/layout.h"
+#include "view/picture.h"
 #include "view/skin.h"
 #include "view/speedbutton.h"
+#include "view/window_title.h"
 
 namespace {
 
@@ -74,10 +76,11 @@ QToolButton* MakeFlatButton(QWidget* parent, QRect geometry) {
 TNameform::TNameform(Tmainform& mainform)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainform_(mainform) {
     setWindowTitle("Nameform");
+    ShowApplicationTitle(this);
     setFont(DefaultFont());
 
     // From bottom to top.
-    Image1 = new QLabel(this);
+    Image1 = new TImage(this, QImage(), true);
     Image1->setGeometry(0, 0, 161, 129);
 
     SpeedButton1 = MakeFlatButton(this, QRect(56, 88, 73, 25));
@@ -115,7 +118,7 @@ QUrl TNameform::HomePage() {
 void TNameform::FormCreate() {
     QImage frame(Image1->size(), QImage::Format_RGB32);
     mainform_.PaintFrame(frame);
-    Image1->setPixmap(QPixmap::fromImage(frame));
+    Image1->setPicture(frame);
     setFixedSize(Image1->width(), Image1->height());
 }
 

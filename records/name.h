@@ -7,6 +7,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class TImage;
 class Tmainform;
 
 // The name-entry dialog: asks for a name of up to three characters and hands
@@ -20,7 +21,7 @@ class TNameform : public QDialog {
     // The game's home page, opened by the link button.
     static QUrl HomePage();
 
-    QLabel* Image1 = nullptr;
+    TImage* Image1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -266,6 +266,26 @@ class TestHiScoreFile : public QObject {
                               home.isNull() ? nullptr : home.constData());
         QCOMPARE(QString::fromStdString(chosen), expected);
     }
+
+    // An installed game never writes beside itself, even where it could (as root).
+    void chooseFileUnderUsr_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("/usr/games") << "/usr/games"
+                                    << "/cfg/wispet/ini.ini";
+        QTest::newRow("/usr/local/games") << "/usr/local/games"
+                                          << "/cfg/wispet/ini.ini";
+        QTest::newRow("/usr") << "/usr"
+                              << "/cfg/wispet/ini.ini";
+        QTest::newRow("/usrx, not under /usr") << "/usrx"
+                                               << "/usrx/ini.ini";
+    }
+    void chooseFileUnderUsr() {
+        QFETCH(QString, folder);
+        QFETCH(QString, expected);
+        const std::string chosen = ChooseHiScoreFile(folder.toStdString(), true, "/cfg", "/home/u");
+        QCOMPARE(QString::fromStdString(chosen), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHiScoreFile)

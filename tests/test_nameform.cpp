@@ -9,6 +9,7 @@
 
 #include "app/u1.h"
 #include "records/name.h"
+#include "view/picture.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ class TestNameform : public QObject {
         QVERIFY(form_->Label2->font().bold());
         QVERIFY(QFontMetrics(form_->Label2->font()).height() <= 12);
         // The frame painter's picture fills the dialog.
-        QCOMPARE(form_->Image1->pixmap().size(), QSize(161, 129));
+        QCOMPARE(form_->Image1->picture().size(), QSize(161, 129));
     }
 
     void centredOnTheScreen() {

@@ -1,0 +1,11 @@
+#include "app/identity.h"
+
+#include <QGuiApplication>
+
+void NameTheApplication() {
+    QCoreApplication::setApplicationName("Wispet");
+    QCoreApplication::setApplicationVersion(WISPET_VERSION);
+    QGuiApplication::setApplicationDisplayName("Wispet");
+    // Ties the windows to the installed desktop entry, WISPET_APP_ID.desktop.
+    QGuiApplication::setDesktopFileName(WISPET_APP_ID);
+}

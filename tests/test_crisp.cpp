@@ -1,0 +1,114 @@
+// Scaled by a whole factor (QT_SCALE_FACTOR, set by tests/CMakeLists.txt),
+// every picture of both windows is enlarged by whole pixels: each stored
+// pixel becomes one uniform block of the screen, never a smoothed blend.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "app/u1.h"
+#include "records/name.h"
+#include "view/picture.h"
+#include "view/skin.h"
+#include "view/speedbutton.h"
+
+namespace {
+
+int Scale() {
+    return qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
+}
+
+// The first block, in window pixels, whose screen pixels are not all alike.
+QString FirstMixedBlock(const QImage& shot, int scale) {
+    for (int y = 0; y + scale <= shot.height(); y += scale)
+        for (int x = 0; x + scale <= shot.width(); x += scale)
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    if (shot.pixel(x + dx, y + dy) != shot.pixel(x, y))
+                        return QString("%1,%2").arg(x / scale).arg(y / scale);
+    return {};
+}
+
+QImage Grab(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class TestCrisp : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Tmainform> mainform_;
+    std::unique_ptr<TNameform> nameform_;
+
+    QWidget* Window(const QString& name) {
+        if (name == "main window") return mainform_.get();
+        return nameform_.get();
+    }
+    QWidget* Frame(const QString& name) {
+        if (name == "main window") return mainform_->findChild<QWidget*>("Image1");
+        return nameform_->Image1;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY2(Scale() >= 2, "QT_SCALE_FACTOR is not a whole factor of 2 or more");
+        mainform_ = std::make_unique<Tmainform>();
+        nameform_ = std::make_unique<TNameform>(*mainform_);
+        QCOMPARE(mainform_->devicePixelRatio(), qreal(Scale()));
+        QCOMPARE(nameform_->devicePixelRatio(), qreal(Scale()));
+    }
+    void cleanupTestCase() {
+        nameform_.reset();
+        mainform_.reset();
+    }
+
+    void windows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "main window";
+        QTest::newRow("name dialog") << "name dialog";
+    }
+
+    // The painted frame is the frame picture, each pixel a block of the screen.
+    void windows() {
+        QFETCH(QString, window);
+        const int scale = Scale();
+        QWidget* form = Window(window);
+        QImage painted(form->size(), QImage::Format_RGB32);
+        PaintFrame(painted, LoadFramePictures());
+        const QImage enlarged =
+            painted.scaled(painted.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage shown = Grab(Frame(window));
+        QCOMPARE(shown.size(), enlarged.size());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != enlarged.pixel(x, y))
+                    QFAIL(qPrintable(QString("frame differs at screen pixel %1,%2").arg(x).arg(y)));
+    }
+
+    // With the text hidden, all that is left are pictures: every block is uniform.
+    void everyPicture_data() { windows_data(); }
+    void everyPicture() {
+        QFETCH(QString, window);
+        QWidget* form = Window(window);
+        QList<QWidget*> hidden;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            const bool text =
+                qobject_cast<QLineEdit*>(control) || qobject_cast<QLabel*>(control) ||
+                (qobject_cast<QAbstractButton*>(control) && !dynamic_cast<TSpeedButton*>(control));
+            if (text && control->isVisibleTo(form)) {
+                control->hide();
+                hidden.append(control);
+            }
+        }
+        const QImage shown = Grab(form);
+        for (QWidget* control : hidden) control->show();
+        QCOMPARE(shown.size(), form->size() * Scale());
+        const QString mixed = FirstMixedBlock(shown, Scale());
+        QVERIFY2(mixed.isEmpty(), qPrintable("smoothed at window pixel " + mixed));
+    }
+};
+
+QTEST_MAIN(TestCrisp)
+#include "test_crisp.moc"

@@ -1,0 +1,283 @@
+// The game as the desktop sees it: its command line, and what a window
+// manager reads off its window under a real X server.
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <map>
+
+#include "app/identity.h"
+#include "app/u1.h"
+#include "records/name.h"
+#include "view/icon.h"
+
+namespace {
+
+// Runs a program to its end; false if it did not end within the time.
+bool Run(QProcess& process, const QString& program, const QStringList& arguments, int ms = 20000) {
+    process.start(program, arguments);
+    if (process.waitForFinished(ms)) return true;
+    process.kill();
+    process.waitForFinished();
+    return false;
+}
+
+QString Output(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    Run(process, program, arguments);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// A private X server, optionally with openbox managing its windows.
+class XServer {
+  public:
+    explicit XServer(bool windowManager) {
+        // A display picked at random from a high range, tried again when
+        // taken: servers that -displayfd starts all crowd the low numbers,
+        // where one that is just ending can still answer for a number a new
+        // one has been given.
+        for (int attempt = 0; attempt < 5 && !answers_; ++attempt) {
+            display_ = ":" + QString::number(QRandomGenerator::global()->bounded(1000, 30000));
+            // -noreset: a server resets when its last client leaves, and
+            // refuses whoever connects meanwhile.
+            server_.start("Xvfb",
+                          {display_, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
+            answers_ = Answers();
+            if (!answers_) {
+                server_.kill();
+                server_.waitForFinished();
+            }
+        }
+        if (!answers_) return;
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("DISPLAY", display_);
+        if (windowManager) {
+            wm_.setProcessEnvironment(env_);
+            wm_.start("openbox", {});
+            if (!wm_.waitForStarted()) return;
+        }
+        ready_ =
+            !windowManager ||
+            QTest::qWaitFor(
+                [&] {
+                    return Output("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, env_)
+                        .contains("window id");
+                },
+                20000);
+    }
+    ~XServer() {
+        for (QProcess* process : {&wm_, &server_}) {
+            process->terminate();
+            if (!process->waitForFinished(5000)) process->kill();
+            process->waitForFinished();
+        }
+    }
+    bool ready() const { return ready_; }
+    QProcessEnvironment env() const { return env_; }
+    QString errors() {
+        QByteArray errors = server_.readAllStandardError();
+        if (!wm_.program().isEmpty()) errors += wm_.readAllStandardError();
+        return QString::fromLocal8Bit(errors);
+    }
+
+  private:
+    // True once the server of display_ runs and answers; false if it ends first.
+    bool Answers() {
+        if (!server_.waitForStarted()) return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        return QTest::qWaitFor(
+                   [&] {
+                       return server_.state() != QProcess::Running ||
+                              Output("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, env)
+                                  .startsWith("_NET_SUPPORTING_WM_CHECK");
+                   },
+                   20000) &&
+               server_.state() == QProcess::Running;
+    }
+
+    QProcess server_, wm_;
+    QString display_;
+    QProcessEnvironment env_;
+    bool answers_ = false;
+    bool ready_ = false;
+};
+
+// The pictures of _NET_WM_ICON, by width: width, height, then that many ARGB pixels, repeated.
+std::map<int, QImage> IconsOf(const QString& xprop) {
+    std::map<int, QImage> icons;
+    QList<quint32> values;
+    const QString list = xprop.section('=', 1);
+    for (const QString& value : list.split(',', Qt::SkipEmptyParts))
+        values.append(value.trimmed().toUInt());
+    for (qsizetype at = 0; at + 2 <= values.size();) {
+        const int w = int(values[at]), h = int(values[at + 1]);
+        at += 2;
+        if (w <= 0 || h <= 0 || at + qsizetype(w) * h > values.size()) break;
+        QImage icon(w, h, QImage::Format_ARGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) icon.setPixel(x, y, values[at++]);
+        icons[w] = icon;
+    }
+    return icons;
+}
+
+// A key's value in the game's desktop entry, as the build writes it.
+QString DesktopEntryValue(const QString& key) {
+    QFile file(WISPET_DESKTOP_ENTRY);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(key.toUtf8() + '=')) return QString::fromUtf8(line.mid(key.size() + 1));
+    return {};
+}
+
+}  // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // --help and --version answer and end; anything else is refused with
+    // the usage on standard error. None of them needs a display, and none
+    // opens the sound output: with no display, and SDL told to write its
+    // sound to a file, no window could open and no file appears.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");  // a pattern standard output matches
+        QTest::addColumn<QString>("err");  // and standard error
+        const QString usage = "^Usage: \\S*wispet \\[options\\]\\n.*-h, --help.*-v, --version";
+        const QString version = "^Wispet " WISPET_VERSION "\\n$";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "^$";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "^$";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "^$";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "^$";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
+                                        << "^wispet: Unknown option 'bogus'.\\n" + usage.mid(1);
+        QTest::newRow("unknown option beside --help") << QStringList{"--help", "-x"} << 2 << "^$"
+                                                      << "Unknown option 'x'";
+        QTest::newRow("an argument") << QStringList{"level2"} << 2 << "^$"
+                                     << "^wispet: Unexpected argument 'level2'.\\n";
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess game;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("SDL_AUDIODRIVER", "disk");
+        env.insert("SDL_DISKAUDIOFILE", dir.filePath("sound.raw"));
+        game.setProcessEnvironment(env);
+        game.setWorkingDirectory(dir.path());
+        QVERIFY(Run(game, WISPET_EXE, arguments));
+        const QString stdOut = QString::fromLocal8Bit(game.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(game.readAllStandardError());
+        const auto options = QRegularExpression::DotMatchesEverythingOption;
+        QVERIFY2(QRegularExpression(out, options).match(stdOut).hasMatch(), qPrintable(stdOut));
+        QVERIFY2(QRegularExpression(err, options).match(stdErr).hasMatch(), qPrintable(stdErr));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), status);
+        QVERIFY(!QFileInfo::exists(dir.filePath("sound.raw")));
+    }
+
+    // The window manager shows the application's title for both windows;
+    // the captions stay the game's own.
+    void titles() {
+        NameTheApplication();
+        Tmainform mainform;
+        TNameform nameform(mainform);
+        mainform.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainform));
+        QCOMPARE(mainform.windowHandle()->title(), QString("Wispet"));
+        QCOMPARE(mainform.windowTitle(), QString("gloamfeast"));
+        nameform.setWindowTitle("Game Over");
+        nameform.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nameform));
+        QCOMPARE(nameform.windowHandle()->title(), QString("Wispet"));
+        nameform.setWindowTitle(QString());  // while it is shown
+        QCOMPARE(nameform.windowHandle()->title(), QString("Wispet"));
+        QCOMPARE(nameform.windowTitle(), QString());
+        nameform.hide();
+        mainform.hide();
+        // The desktop entry that the windows are tied to is the one installed.
+        QCOMPARE(QGuiApplication::desktopFileName() + ".desktop",
+                 QFileInfo(WISPET_DESKTOP_ENTRY).fileName());
+    }
+
+    // What xprop shows of the real game's window: the title "Wispet", the
+    // wisp in every size the package installs, and the class the desktop
+    // entry names, so that the task bar ties the window to the entry.
+    void windowManager_data() {
+        QTest::addColumn<bool>("openbox");
+        QTest::newRow("openbox") << true;
+        QTest::newRow("no window manager") << false;
+    }
+    void windowManager() {
+        QFETCH(bool, openbox);
+        XServer x(openbox);
+        QVERIFY2(x.ready(), qPrintable("no Xvfb, or no openbox (./build.sh test installs them): " +
+                                       x.errors()));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcessEnvironment env = x.env();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QT_SCALE_FACTOR", "1");
+        env.insert("SDL_AUDIODRIVER", "dummy");
+        env.insert("XDG_CONFIG_HOME", dir.path());
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.setWorkingDirectory(dir.path());
+        game.start(WISPET_EXE, {});
+        QVERIFY(game.waitForStarted());
+        QString window;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                window =
+                    Output("xdotool",
+                           {"search", "--onlyvisible", "--pid", QString::number(game.processId())},
+                           env)
+                        .section('\n', 0, 0);
+                return !window.isEmpty();
+            },
+            20000);
+        const QString names =
+            Output("xprop", {"-id", window, "-notype", "WM_NAME", "_NET_WM_NAME", "WM_CLASS"}, env);
+        const QString icon =
+            Output("xprop", {"-id", window, "-notype", "32c", "_NET_WM_ICON"}, env);
+        game.kill();
+        game.waitForFinished();
+        QVERIFY2(
+            shown && !window.isEmpty(),
+            qPrintable("no window: " + game.readAllStandardError() + "\nX server: " + x.errors()));
+
+        QVERIFY2(names.contains("WM_NAME = \"Wispet\"\n"), qPrintable(names));
+        QVERIFY2(names.contains("_NET_WM_NAME = \"Wispet\"\n"), qPrintable(names));
+        const QString wmClass = DesktopEntryValue("StartupWMClass");
+        QVERIFY(!wmClass.isEmpty());
+        QVERIFY2(names.contains(QString("WM_CLASS = \"wispet\", \"%1\"\n").arg(wmClass)),
+                 qPrintable(names));
+
+        const std::map<int, QImage> icons = IconsOf(icon);
+        QCOMPARE(int(icons.size()), int(IconSizes.size()));
+        for (int size : IconSizes) {
+            QVERIFY2(icons.count(size), qPrintable(QString("no %1-pixel icon").arg(size)));
+            QCOMPARE(icons.at(size), WispIcon(size).convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "test_desktop.moc"
