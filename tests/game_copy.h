@@ -17,8 +17,8 @@ class PrivateDisplay {
         int fds[2];
         if (::pipe(fds) != 0) return;
         server_.setProgram("Xvfb");
-        server_.setArguments({"-displayfd", QString::number(fds[1]), "-screen", "0", "1024x768x24",
-                              "-nolisten", "tcp"});
+        server_.setArguments({"-displayfd", QString::number(fds[1]), "-noreset", "-screen", "0",
+                              "1024x768x24", "-nolisten", "tcp"});
         server_.setChildProcessModifier([fds] { ::close(fds[0]); });
         server_.start();
         ::close(fds[1]);

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <map>
 
+#include "app/command_line.h"
 #include "app/identity.h"
 #include "app/u1.h"
 #include "records/name.h"
@@ -191,6 +192,24 @@ class TestDesktop : public QObject {
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), status);
         QVERIFY(!QFileInfo::exists(dir.filePath("sound.raw")));
+    }
+
+    // The toolkit's own options start the game; the application object takes them.
+    void toolkitOptionsStartTheGame_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("a session restored") << QStringList{"-session", "10d2f3e4a5b6c7"};
+        QTest::newRow("platform and name") << QStringList{"-platform", "xcb", "-name", "w"};
+        QTest::newRow("double dash, value joined") << QStringList{"--style=Fusion", "-reverse"};
+    }
+    void toolkitOptionsStartTheGame() {
+        QFETCH(QStringList, arguments);
+        arguments.prepend("wispet");
+        std::vector<QByteArray> bytes;
+        for (const QString& argument : arguments) bytes.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& b : bytes) argv.push_back(b.data());
+        QCOMPARE(AnswerCommandLine(int(argv.size()), argv.data()), std::optional<int>());
     }
 
     // The window manager shows the application's title for both windows;

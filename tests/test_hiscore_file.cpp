@@ -215,7 +215,8 @@ class TestHiScoreFile : public QObject {
                     HiScoreNames names;
                     HiScoreValues scores{};
                     file.Load(names, scores);
-                    InsertHighScore(names, scores, 0, "C" + std::to_string(c), 10 + c);
+                    const std::string name = std::string("C") += std::to_string(c);
+                    InsertHighScore(names, scores, 0, name, 10 + c);
                     char byte;
                     [[maybe_unused]] const ssize_t n = ::read(go[0], &byte, 1);  // all at once
                     try {
