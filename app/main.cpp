@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include "app/u1.h"
-#include "records/name.h"
 
 int main(int argc, char* argv[]) {
     // On a high-density screen the pictures are enlarged by whole pixels.
@@ -12,8 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName("Wispet");
 
     Tmainform mainform;
-    TNameform nameform(mainform);
-    mainform.setNameform(&nameform);
     mainform.show();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QThread>
+#include <QWindow>
 #include <chrono>
 
 #include "records/hiscore.h"
@@ -66,8 +67,7 @@ void Tmainform::FormCreate() {
     SoundLandB = OpenWaveOrReport(WaveMix1, "XS", this);
     SoundClear = OpenWaveOrReport(WaveMix1, "XD", this);
     SoundRise = OpenWaveOrReport(WaveMix1, "XR", this);
-    PlayCue(Cue::Start);
-    StartSoundOutputOrQuit(*WaveMix1Output);  // the start cue is in its first buffer
+    PlayCue(Cue::Start);  // heard from the output's first buffer on
     deathbar->resize(game.RiseThreshold * 2 + 2, deathbar->height());
     deathbarura = QImage(deathbar->size(), QImage::Format_RGB32);
     game.CreateWorkList();
@@ -111,6 +111,25 @@ void Tmainform::FormClose() {
 void Tmainform::closeEvent(QCloseEvent* event) {
     if (!closed_) FormClose();
     event->accept();
+}
+
+void Tmainform::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!WaveMix1Output && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Posted, so that it runs once this expose has painted and shown the frame.
+        QTimer::singleShot(0, this, &Tmainform::FirstFrameShown);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tmainform::FirstFrameShown() {
+    if (!closed_ && !WaveMix1Output) WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
@@ -172,16 +191,21 @@ void Tmainform::SetTimerEnabled(bool enabled) {
         Timer1.stop();
 }
 
+TNameform& Tmainform::Nameform() {
+    if (!Nameform_) Nameform_ = std::make_unique<TNameform>(*this);
+    return *Nameform_;
+}
+
 std::string Tmainform::NameformCaption() {
-    return Nameform ? Nameform->windowTitle().toStdString() : std::string();
+    return Nameform().windowTitle().toStdString();
 }
 
 void Tmainform::SetNameformCaption(const std::string& caption) {
-    if (Nameform) Nameform->setWindowTitle(QString::fromStdString(caption));
+    Nameform().setWindowTitle(QString::fromStdString(caption));
 }
 
 void Tmainform::ShowNameformModal() {
-    if (Nameform) Nameform->exec();
+    Nameform().exec();
 }
 
 uint32_t Tmainform::TimeOfDayMs() {

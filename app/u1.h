@@ -26,7 +26,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     ~Tmainform() override;
 
     Game game{*this};
-    void setNameform(TNameform* nameform) { Nameform = nameform; }
+    // The name dialog, made on its first use.
+    TNameform& Nameform();
 
     // Host
     void RenderBoard() override;
@@ -49,6 +50,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();
@@ -59,8 +62,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     }
     void SpeedButton6Click() { close(); }
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
+    // Runs once the window's first frame is on screen.
+    void FirstFrameShown();
 
-    TNameform* Nameform = nullptr;
     std::unique_ptr<TIniFile> IniFile;  // the high-score table's settings file
     bool closed_ = false;
 
@@ -71,13 +75,16 @@ class Tmainform : public QWidget, public Host, private MainControls {
     QImage deathbarura;             // gauge back buffer
     FramePictures framePictures = LoadFramePictures();
 
-    // The mixer and its output come with the window, before FormCreate runs.
+    // The mixer comes with the window, before FormCreate runs; its output is
+    // opened once the first frame is on screen, and plays from the start cue on.
     WaveMix WaveMix1;
-    std::unique_ptr<SoundOutput> WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    std::unique_ptr<SoundOutput> WaveMix1Output;
     WaveHandle SoundLandA = nullptr;
     WaveHandle SoundLandB = nullptr;
     WaveHandle SoundClear = nullptr;
     WaveHandle SoundRise = nullptr;
+
+    std::unique_ptr<TNameform> Nameform_;  // last, so it goes first
 };
 
 // Virtual-key code of a Qt key, 0 for keys the game does not know.

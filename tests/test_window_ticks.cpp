@@ -34,6 +34,7 @@ class TestWindowTicks : public QObject {
         game.PieceA = {48, 173, 1, true};  // lands on (3, 12) at the next tick
         game.PieceB = {48, 157, 1, true};  // and on PieceA: three of colour 1
         game.LandingCount = game.RiseThreshold;
+        game.HiScores.fill(1000);  // no place in the table: no name dialog
         game.Idle = false;
 
         QTRY_VERIFY_WITH_TIMEOUT(!game.Resolving && game.labels.table, 5000);
@@ -46,8 +47,7 @@ class TestWindowTicks : public QObject {
     // difficulty clock keeps running while the dialog is up.
     void clockRunsDuringTheNameDialog() {
         Tmainform w;
-        TNameform nameform(w);
-        w.setNameform(&nameform);
+        TNameform& nameform = w.Nameform();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Game& game = w.game;
