@@ -97,7 +97,7 @@ void WaveMix::Remix() {
 }
 
 int64_t WaveMix::MixInto(int64_t from, int64_t to, int32_t* out) const {
-    int64_t mixedEnd = from;
+    int64_t mixedEnd = 0;
     for (const auto& queue : queues_) {
         for (const QueuedWave& q : queue) {
             const int64_t begin = std::max(from, q.start);

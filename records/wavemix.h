@@ -86,7 +86,7 @@ class WaveMix {
     int64_t MixedEnd() const { return position_ + static_cast<int64_t>(mixed_.size()); }
     void MixUpTo(int64_t end);
     void Remix();
-    // Returns the end of what it mixed from a wave, or `from` if nothing.
+    // Returns the end of what it mixed from a wave, 0 if nothing.
     int64_t MixInto(int64_t from, int64_t to, int32_t* out) const;
 
     std::mutex mutex_;
