@@ -142,9 +142,10 @@ bool PulseOutput::Open(std::string& error) {
     if (ready) {
         const pa_sample_spec spec{PA_SAMPLE_S16NE, WaveMix::SampleRate, 1};
         stream_ = pa_.stream_new(context_, "Wispet", &spec, nullptr);
-        // About one buffer in the server; it asks for more half a buffer at a time.
+        // One buffer in the server, topped up a quarter at a time: a cue
+        // waits behind at most one buffer of what was mixed before it.
         const pa_buffer_attr attr{static_cast<uint32_t>(-1), BufferBytes, BufferBytes,
-                                  BufferBytes / 2, static_cast<uint32_t>(-1)};
+                                  BufferBytes / 4, static_cast<uint32_t>(-1)};
         if (stream_) {
             pa_.stream_set_state_callback(stream_, OnStreamState, this);
             pa_.stream_set_write_callback(stream_, OnWrite, this);
