@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QWindow>
 #include <chrono>
+#include <utility>
 
 #include "records/hiscore.h"
 #include "records/name.h"
@@ -45,11 +46,7 @@ Tmainform::Tmainform()
 
     Timer1.setInterval(100);
     Timer1.setTimerType(Qt::PreciseTimer);
-    // The tick is posted rather than run inside the timer's own event: Qt
-    // never delivers a timer's event again while its handler runs, and the
-    // rules expect ticks to run nested wherever messages run, inside a chain
-    // resolution or the name dialog that a tick itself started.
-    connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer, Qt::QueuedConnection);
+    connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
     CentreOnScreen(this);
@@ -81,6 +78,22 @@ void Tmainform::FormCreate() {
     game.NewGame();
     IniFile = std::make_unique<TIniFile>(HiScoreFile());
     LoadHiScores(*IniFile, game.HiNames, game.HiScores);
+}
+
+// The tick runs inside the timer's own event, and Qt delivers no further
+// event of a timer while its handler runs. The rules expect ticks to run
+// nested wherever messages run, inside a chain resolution or the name dialog
+// that a tick itself started: there the timer is started afresh, on the same
+// interval, and its new events are delivered.
+void Tmainform::Timer1Timer() {
+    const bool outer = std::exchange(tickHoldsTimer_, true);
+    game.Timer1Timer();
+    tickHoldsTimer_ = outer;
+}
+
+void Tmainform::LetTicksNest() {
+    if (tickHoldsTimer_ && Timer1.isActive()) Timer1.start();
+    tickHoldsTimer_ = false;
 }
 
 void Tmainform::FormClose() {
@@ -172,7 +185,8 @@ void Tmainform::LabelsChanged() {
 }
 
 void Tmainform::ProcessMessages() {
-    // Until nothing is pending, so that a tick the timer has just posted runs too.
+    LetTicksNest();
+    // Until nothing is pending, so that a tick that has just come due runs too.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
@@ -186,9 +200,10 @@ void Tmainform::PlayCue(Cue cue) {
 
 void Tmainform::SetTimerEnabled(bool enabled) {
     if (enabled)
-        Timer1.start();
+        Timer1.start();  // afresh: its events are delivered even inside a tick
     else
         Timer1.stop();
+    tickHoldsTimer_ = false;
 }
 
 TNameform& Tmainform::Nameform() {
@@ -205,6 +220,7 @@ void Tmainform::SetNameformCaption(const std::string& caption) {
 }
 
 void Tmainform::ShowNameformModal() {
+    LetTicksNest();
     Nameform().exec();
 }
 

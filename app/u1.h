@@ -56,10 +56,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
   private:
     void FormCreate();
     void FormClose();
-    // A tick posted before the timer was stopped is dropped: a stopped timer sends none.
-    void Timer1Timer() {
-        if (Timer1.isActive()) game.Timer1Timer();
-    }
+    void Timer1Timer();
+    // Called wherever a tick may let messages run; see Timer1Timer.
+    void LetTicksNest();
     void SpeedButton6Click() { close(); }
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Runs once the window's first frame is on screen.
@@ -67,6 +66,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
 
     std::unique_ptr<TIniFile> IniFile;  // the high-score table's settings file
     bool closed_ = false;
+    bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
 
     // Working pictures, never shown.
     SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};

@@ -132,8 +132,9 @@ double Latency(Recorder& recorder, Clock::time_point given) {
 void Print(const char* what, std::vector<double> ms, const char* goal) {
     std::sort(ms.begin(), ms.end());
     const bool missing = ms.empty() || ms.front() < 0;
-    std::printf("%-32s %6zu %9.1f %9.1f   %s%s\n", what, ms.size(), missing ? -1 : ms[ms.size() / 2],
-                missing ? -1 : ms.back(), goal, missing ? "  (a cue was not heard)" : "");
+    std::printf("%-32s %6zu %9.1f %9.1f   %s%s\n", what, ms.size(),
+                missing ? -1 : ms[ms.size() / 2], missing ? -1 : ms.back(), goal,
+                missing ? "  (a cue was not heard)" : "");
 }
 
 }  // namespace

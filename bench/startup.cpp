@@ -29,8 +29,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Idle {
-    double cpuPercent = -1;      // the whole process, of one core
-    double soundWakeups = -1;    // a second, of the threads that feed the sound device
+    double cpuPercent = -1;    // the whole process, of one core
+    double soundWakeups = -1;  // a second, of the threads that feed the sound device
 };
 
 struct Sample {
@@ -183,14 +183,15 @@ int main(int argc, char** argv) {
             for (const Sample& s : samples[p]) values.push_back(field(s));
             return Median(values);
         };
-        std::printf("%s map_ms %.1f rss_mib %.1f ready_cpu %.3f ready_wakeups %.1f over_cpu %.3f "
-                    "over_wakeups %.1f\n",
-                    argv[3 + p], median([](const Sample& s) { return s.mapMs; }),
-                    median([](const Sample& s) { return s.rssMiB; }),
-                    median([](const Sample& s) { return s.ready.cpuPercent; }),
-                    median([](const Sample& s) { return s.ready.soundWakeups; }),
-                    median([](const Sample& s) { return s.gameOver.cpuPercent; }),
-                    median([](const Sample& s) { return s.gameOver.soundWakeups; }));
+        std::printf(
+            "%s map_ms %.1f rss_mib %.1f ready_cpu %.3f ready_wakeups %.1f over_cpu %.3f "
+            "over_wakeups %.1f\n",
+            argv[3 + p], median([](const Sample& s) { return s.mapMs; }),
+            median([](const Sample& s) { return s.rssMiB; }),
+            median([](const Sample& s) { return s.ready.cpuPercent; }),
+            median([](const Sample& s) { return s.ready.soundWakeups; }),
+            median([](const Sample& s) { return s.gameOver.cpuPercent; }),
+            median([](const Sample& s) { return s.gameOver.soundWakeups; }));
     }
     XCloseDisplay(display);
     return 0;

@@ -9,36 +9,36 @@
 
 namespace {
 
-#define WISPET_PULSE_FUNCTIONS(X)                                                              \
-    X(threaded_mainloop_new)                                                                   \
-    X(threaded_mainloop_free)                                                                  \
-    X(threaded_mainloop_start)                                                                 \
-    X(threaded_mainloop_stop)                                                                  \
-    X(threaded_mainloop_lock)                                                                  \
-    X(threaded_mainloop_unlock)                                                                \
-    X(threaded_mainloop_wait)                                                                  \
-    X(threaded_mainloop_signal)                                                                \
-    X(threaded_mainloop_get_api)                                                               \
-    X(context_new)                                                                             \
-    X(context_unref)                                                                           \
-    X(context_connect)                                                                         \
-    X(context_disconnect)                                                                      \
-    X(context_get_state)                                                                       \
-    X(context_set_state_callback)                                                              \
-    X(context_errno)                                                                           \
-    X(strerror)                                                                                \
-    X(stream_new)                                                                              \
-    X(stream_unref)                                                                            \
-    X(stream_connect_playback)                                                                 \
-    X(stream_disconnect)                                                                       \
-    X(stream_get_state)                                                                        \
-    X(stream_set_state_callback)                                                               \
-    X(stream_set_write_callback)                                                               \
-    X(stream_begin_write)                                                                      \
-    X(stream_write)                                                                            \
-    X(stream_writable_size)                                                                    \
-    X(stream_cork)                                                                             \
-    X(stream_flush)                                                                            \
+#define WISPET_PULSE_FUNCTIONS(X) \
+    X(threaded_mainloop_new)      \
+    X(threaded_mainloop_free)     \
+    X(threaded_mainloop_start)    \
+    X(threaded_mainloop_stop)     \
+    X(threaded_mainloop_lock)     \
+    X(threaded_mainloop_unlock)   \
+    X(threaded_mainloop_wait)     \
+    X(threaded_mainloop_signal)   \
+    X(threaded_mainloop_get_api)  \
+    X(context_new)                \
+    X(context_unref)              \
+    X(context_connect)            \
+    X(context_disconnect)         \
+    X(context_get_state)          \
+    X(context_set_state_callback) \
+    X(context_errno)              \
+    X(strerror)                   \
+    X(stream_new)                 \
+    X(stream_unref)               \
+    X(stream_connect_playback)    \
+    X(stream_disconnect)          \
+    X(stream_get_state)           \
+    X(stream_set_state_callback)  \
+    X(stream_set_write_callback)  \
+    X(stream_begin_write)         \
+    X(stream_write)               \
+    X(stream_writable_size)       \
+    X(stream_cork)                \
+    X(stream_flush)               \
     X(operation_unref)
 
 // The few functions of libpulse the output calls.

@@ -52,7 +52,8 @@ void Feed(void* mix, Uint8* stream, int bytes) {
 class SdlOutput final : public SoundOutput {
   public:
     SdlOutput(const SdlApi& sdl, WaveMix& mix) : sdl_(sdl) {
-        // The game is a Qt program: SDL must leave SIGINT and SIGTERM alone, or they would not end it.
+        // The game is a Qt program: SDL must leave SIGINT and SIGTERM alone, or they would not end
+        // it.
         sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) Fail(sdl_.GetError());
         SDL_AudioSpec want{};

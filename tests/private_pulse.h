@@ -20,8 +20,8 @@ class PrivatePulse {
         if (!dir_.isValid()) return;
         QDir(dir_.path()).mkpath("run");
         QDir(dir_.path()).mkpath("home");
-        QFile::setPermissions(dir_.filePath("run"), QFile::ReadOwner | QFile::WriteOwner |
-                                                         QFile::ExeOwner);
+        QFile::setPermissions(dir_.filePath("run"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", dir_.filePath("run"));
         env.insert("HOME", dir_.filePath("home"));

@@ -40,7 +40,6 @@ void TestSoundPulse::cues_are_heard() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     Game& game = w.game;
-    game.HiScores.fill(1000000);
     QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamPlaying(), 10000);
     QTest::qWait(1200);  // the start cue, to its end
 
@@ -62,7 +61,6 @@ void TestSoundPulse::cues_are_heard() {
     ClearWell(game);
     LoneLanding(game, 2);
     QTest::qWait(500);
-    w.close();
 
     const std::vector<int16_t> heard = pulse.Recorded();
     const std::vector<int16_t> land = WaveSamples("XS");
