@@ -1,22 +1,24 @@
-// The output stops while all is silent and starts again at the next cue:
-// what the mixer counts as silent, and the PulseAudio stream corked and
-// woken on a real server of the test's own.
+// The sound output. It stops while all is silent and starts again at the
+// next cue: what the mixer counts as silent, and the PulseAudio stream corked
+// and woken on a real server of the test's own. Without any output, the
+// reason is given.
 #include <QtTest>
 
 #include "private_pulse.h"
 #include "records/sound_pulse.h"
 #include "records/sound_qt.h"
 
-class TestSoundSilence : public QObject {
+class TestSoundOutput : public QObject {
     Q_OBJECT
 
   private slots:
     void mixer_silent_data();
     void mixer_silent();
     void corks_when_silent_and_wakes_on_a_cue();
+    void no_output_gives_the_reason();
 };
 
-void TestSoundSilence::mixer_silent_data() {
+void TestSoundOutput::mixer_silent_data() {
     QTest::addColumn<bool>("play");
     QTest::addColumn<bool>("flush");
     QTest::addColumn<int>("rendered");
@@ -31,7 +33,7 @@ void TestSoundSilence::mixer_silent_data() {
     QTest::newRow("flushed, heard") << true << true << land << true;
 }
 
-void TestSoundSilence::mixer_silent() {
+void TestSoundOutput::mixer_silent() {
     QFETCH(bool, play);
     QFETCH(bool, flush);
     QFETCH(int, rendered);
@@ -48,7 +50,7 @@ void TestSoundSilence::mixer_silent() {
     QCOMPARE(plays, play ? 1 : 0);
 }
 
-void TestSoundSilence::corks_when_silent_and_wakes_on_a_cue() {
+void TestSoundOutput::corks_when_silent_and_wakes_on_a_cue() {
     PrivatePulse pulse;
     QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
     WaveMix mix;
@@ -77,5 +79,18 @@ void TestSoundSilence::corks_when_silent_and_wakes_on_a_cue() {
     QVERIFY2(Match(heard, second, wave) > 0.9, "the second rise is not heard in full");
 }
 
-QTEST_MAIN(TestSoundSilence)
-#include "test_sound_silence.moc"
+void TestSoundOutput::no_output_gives_the_reason() {
+    qputenv("SDL_AUDIODRIVER", "nosuchdriver");
+    WaveMix mix;
+    try {
+        OpenSoundOutput(mix);
+        QFAIL("an output was opened");
+    } catch (const EWaveMixError& error) {
+        const QString why = error.what();
+        QVERIFY2(why.contains("nosuchdriver"), qPrintable(why));
+        QVERIFY2(why.contains("SDL_AUDIODRIVER=dummy"), qPrintable(why));
+    }
+}
+
+QTEST_MAIN(TestSoundOutput)
+#include "test_sound_output.moc"
