@@ -8,11 +8,11 @@
 # server's monitor.
 #   BENCH_BEFORE=OTHER_BUILD_DIR  adds that build's game as a column (and
 #                                 its bench-cues, if it has one)
-#   BENCH_RUNS (default 5), BENCH_IDLE_SECONDS (default 4)
+#   BENCH_RUNS (default 7), BENCH_IDLE_SECONDS (default 4)
 set -euo pipefail
 build=$(realpath "$1")
 before=${BENCH_BEFORE:+$(realpath "$BENCH_BEFORE")}
-runs=${BENCH_RUNS:-5}
+runs=${BENCH_RUNS:-7}
 idle=${BENCH_IDLE_SECONDS:-4}
 
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/wispet-bench" --benchmark_color=false
@@ -38,6 +38,16 @@ XDG_RUNTIME_DIR="$scratch/pulse/run" HOME="$scratch/pulse/home" \
 pids+=($!)
 server="unix:$scratch/pulse/native"
 for _ in $(seq 100); do PULSE_SERVER=$server pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+# Idle, the null sink runs two seconds ahead, and a new stream is heard only
+# once that has been played out; a recorder on its monitor holds it at a
+# desktop's latency, as a sound card's sink would be.
+PULSE_SERVER=$server parec -d out.monitor --latency-msec=20 >/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    latency=$(PULSE_SERVER=$server pactl list sinks | sed -n 's/.*Latency: \([0-9]*\) usec.*/\1/p')
+    [ "${latency:-9999999}" -lt 100000 ] && break
+    sleep 0.1
+done
 
 # Each game from a folder of its own: its settings file is made and removed there.
 mkdir "$scratch/after" && cp "$build/wispet" "$scratch/after/"
@@ -57,6 +67,7 @@ table() {
             if (before) printf " %10s", "before"
             printf " %10s %10s %7s  %s\n", "bare Qt", "bare+SDL", "game/bare", "goal"
             row("exec to first mapped window", "map_ms", "%8.1fms", 1, "at most 1.10 x bare")
+            row("  the fastest of the runs", "map_min_ms", "%8.1fms", 1, "")
             row("resident memory", "rss_mib", "%7.1fMiB", 1, "at most 1.15 x bare")
             row("idle CPU, ready state", "ready_cpu", "%9.3f%%", 0, "at most 0.1 % of a core")
             row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core")

@@ -6,7 +6,7 @@
 // game-over state by key presses (Enter, then Down until the name dialog
 // asks, then Enter there) and measured idle once more. Before each run the
 // settings file beside it is removed, so that the score earns a place.
-// Prints the median of each, one line per program.
+// Prints the median of each, and the fastest start, one line per program.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -183,10 +183,12 @@ int main(int argc, char** argv) {
             for (const Sample& s : samples[p]) values.push_back(field(s));
             return Median(values);
         };
+        double fastest = samples[p][0].mapMs;
+        for (const Sample& s : samples[p]) fastest = std::min(fastest, s.mapMs);
         std::printf(
-            "%s map_ms %.1f rss_mib %.1f ready_cpu %.3f ready_wakeups %.1f over_cpu %.3f "
-            "over_wakeups %.1f\n",
-            argv[3 + p], median([](const Sample& s) { return s.mapMs; }),
+            "%s map_ms %.1f map_min_ms %.1f rss_mib %.1f ready_cpu %.3f ready_wakeups %.1f "
+            "over_cpu %.3f over_wakeups %.1f\n",
+            argv[3 + p], median([](const Sample& s) { return s.mapMs; }), fastest,
             median([](const Sample& s) { return s.rssMiB; }),
             median([](const Sample& s) { return s.ready.cpuPercent; }),
             median([](const Sample& s) { return s.ready.soundWakeups; }),
