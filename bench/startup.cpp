@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,15 +88,18 @@ Idle MeasureIdle(pid_t pid, double seconds) {
 // The next window mapped on the screen within `limit`, or None.
 Window NextMapped(Display* display, double limit) {
     const auto end = Clock::now() + std::chrono::duration<double>(limit);
-    while (Clock::now() < end) {
+    for (;;) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify) return event.xmap.window;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0) return None;
+        // Woken by the server's next event, so the moment of the map is exact.
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
     }
-    return None;
 }
 
 void PressKey(Display* display, Window window, KeySym key) {
