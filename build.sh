@@ -22,11 +22,14 @@ case $mode in run | test | bench | package) ;; *)
 esac
 
 # What the game needs to build and run.
-packages=(cmake g++ make qt6-base-dev libsdl2-dev fonts-ipafont-gothic)
+# SDL and libpulse are loaded once the window is up: only their headers are
+# needed to build, the libraries themselves (libsdl2-2.0-0, libpulse0) to play.
+packages=(cmake g++ make qt6-base-dev libsdl2-dev libpulse-dev fonts-ipafont-gothic)
 # What the tests, the fuzzer and the benchmarks need besides.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
-    xvfb xdotool imagemagick x11-utils openbox)
-[ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev xvfb x11-utils)
+    xvfb xdotool imagemagick x11-utils openbox pulseaudio pulseaudio-utils)
+[ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev libxtst-dev xvfb x11-utils
+    pulseaudio pulseaudio-utils)
 # What making and checking the package needs besides.
 [ "$mode" = package ] && packages+=(dpkg-dev file lintian desktop-file-utils appstream)
 

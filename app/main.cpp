@@ -4,7 +4,6 @@
 #include "app/identity.h"
 #include "app/quit_signals.h"
 #include "app/u1.h"
-#include "records/name.h"
 #include "view/icon.h"
 
 int main(int argc, char* argv[]) {
@@ -17,8 +16,6 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(WispIcons());
 
     Tmainform mainform;
-    TNameform nameform(mainform);
-    mainform.setNameform(&nameform);
     QuitSignals quitSignals([&] { mainform.close(); });
     mainform.show();
     return app.exec();

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QThread>
+#include <QWindow>
 #include <chrono>
+#include <utility>
 
 #include "records/hiscore.h"
 #include "records/name.h"
@@ -48,11 +50,7 @@ Tmainform::Tmainform(std::string hiScorePath)
 
     Timer1.setInterval(100);
     Timer1.setTimerType(Qt::PreciseTimer);
-    // The tick is posted rather than run inside the timer's own event: Qt
-    // never delivers a timer's event again while its handler runs, and the
-    // rules expect ticks to run nested wherever messages run, inside a chain
-    // resolution or the name dialog that a tick itself started.
-    connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer, Qt::QueuedConnection);
+    connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
     CentreOnScreen(this);
@@ -70,8 +68,7 @@ void Tmainform::FormCreate() {
     SoundLandB = OpenWaveOrReport(WaveMix1, "XS", this);
     SoundClear = OpenWaveOrReport(WaveMix1, "XD", this);
     SoundRise = OpenWaveOrReport(WaveMix1, "XR", this);
-    PlayCue(Cue::Start);
-    StartSoundOutputOrQuit(*WaveMix1Output);  // the start cue is in its first buffer
+    PlayCue(Cue::Start);  // heard from the output's first buffer on
     deathbar->resize(game.RiseThreshold * 2 + 2, deathbar->height());
     deathbarura = QImage(deathbar->size(), QImage::Format_RGB32);
     game.CreateWorkList();
@@ -86,12 +83,28 @@ void Tmainform::FormCreate() {
     IniFile.Load(game.HiNames, game.HiScores);
 }
 
+// The tick runs inside the timer's own event, and Qt delivers no further
+// event of a timer while its handler runs. The rules expect ticks to run
+// nested wherever messages run, inside a chain resolution or the name dialog
+// that a tick itself started: there the timer is started afresh, on the same
+// interval, and its new events are delivered.
+void Tmainform::Timer1Timer() {
+    const bool outer = std::exchange(tickHoldsTimer_, true);
+    game.Timer1Timer();
+    tickHoldsTimer_ = outer;
+}
+
+void Tmainform::LetTicksNest() {
+    if (tickHoldsTimer_ && Timer1.isActive()) Timer1.start();
+    tickHoldsTimer_ = false;
+}
+
 void Tmainform::FormClose() {
     closed_ = true;
     // A close while the name dialog is open (a signal, the session ending)
     // ends the dialog too; that game's score then goes into the table under
     // the name last handed back, and is saved on its own.
-    if (Nameform && Nameform->isVisible()) Nameform->done(QDialog::Rejected);
+    if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
     game.Closing = true;
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
@@ -124,6 +137,25 @@ void Tmainform::HighScoresChanged() {
 void Tmainform::closeEvent(QCloseEvent* event) {
     if (!closed_) FormClose();
     event->accept();
+}
+
+void Tmainform::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!WaveMix1Output && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Posted, so that it runs once this expose has painted and shown the frame.
+        QTimer::singleShot(0, this, &Tmainform::FirstFrameShown);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tmainform::FirstFrameShown() {
+    if (!closed_ && !WaveMix1Output) WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
@@ -166,7 +198,8 @@ void Tmainform::LabelsChanged() {
 }
 
 void Tmainform::ProcessMessages() {
-    // Until nothing is pending, so that a tick the timer has just posted runs too.
+    LetTicksNest();
+    // Until nothing is pending, so that a tick that has just come due runs too.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
@@ -180,21 +213,28 @@ void Tmainform::PlayCue(Cue cue) {
 
 void Tmainform::SetTimerEnabled(bool enabled) {
     if (enabled)
-        Timer1.start();
+        Timer1.start();  // afresh: its events are delivered even inside a tick
     else
         Timer1.stop();
+    tickHoldsTimer_ = false;
+}
+
+TNameform& Tmainform::Nameform() {
+    if (!Nameform_) Nameform_ = std::make_unique<TNameform>(*this);
+    return *Nameform_;
 }
 
 std::string Tmainform::NameformCaption() {
-    return Nameform ? Nameform->windowTitle().toStdString() : std::string();
+    return Nameform().windowTitle().toStdString();
 }
 
 void Tmainform::SetNameformCaption(const std::string& caption) {
-    if (Nameform) Nameform->setWindowTitle(QString::fromStdString(caption));
+    Nameform().setWindowTitle(QString::fromStdString(caption));
 }
 
 void Tmainform::ShowNameformModal() {
-    if (Nameform) Nameform->exec();
+    LetTicksNest();
+    Nameform().exec();
 }
 
 uint32_t Tmainform::TimeOfDayMs() {

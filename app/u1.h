@@ -27,7 +27,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     ~Tmainform() override;
 
     Game game{*this};
-    void setNameform(TNameform* nameform) { Nameform = nameform; }
+    // The name dialog, made on its first use.
+    TNameform& Nameform();
 
     // Host
     void RenderBoard() override;
@@ -51,25 +52,28 @@ class Tmainform : public QWidget, public Host, private MainControls {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();
     void FormClose();
-    // A tick posted before the timer was stopped is dropped: a stopped timer sends none.
-    void Timer1Timer() {
-        if (Timer1.isActive()) game.Timer1Timer();
-    }
+    void Timer1Timer();
+    // Called wherever a tick may let messages run; see Timer1Timer.
+    void LetTicksNest();
     void SpeedButton6Click() { close(); }
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Writes the table; a failure is shown, and the table stays to be written again.
     void SaveHiScores();
+    // Runs once the window's first frame is on screen.
+    void FirstFrameShown();
 
-    TNameform* Nameform = nullptr;
     // The high-score table's settings file. It holds only its path and lives as
     // long as the window: a score entered in a name dialog that the close
     // ended is still saved.
     HiScoreFile IniFile;
     bool closed_ = false;
+    bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
 
     // Working pictures, never shown.
     SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};
@@ -78,13 +82,16 @@ class Tmainform : public QWidget, public Host, private MainControls {
     QImage deathbarura;             // gauge back buffer
     FramePictures framePictures = LoadFramePictures();
 
-    // The mixer and its output come with the window, before FormCreate runs.
+    // The mixer comes with the window, before FormCreate runs; its output is
+    // opened once the first frame is on screen, and plays from the start cue on.
     WaveMix WaveMix1;
-    std::unique_ptr<SoundOutput> WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    std::unique_ptr<SoundOutput> WaveMix1Output;
     WaveHandle SoundLandA = nullptr;
     WaveHandle SoundLandB = nullptr;
     WaveHandle SoundClear = nullptr;
     WaveHandle SoundRise = nullptr;
+
+    std::unique_ptr<TNameform> Nameform_;  // last, so it goes first
 };
 
 // Virtual-key code of a Qt key, 0 for keys the game does not know.

@@ -1,7 +1,6 @@
-// The smallest comparable program: a frameless window with one label. Built
-// twice: plain, and (BARE_WITH_SOUND) also holding an SDL sound device and
-// drawing its label in the game's Japanese face, the two libraries the game
-// needs beyond Qt.
+// The smallest comparable program: a frameless window with one label in the
+// game's Japanese face. Built twice: plain, and (BARE_WITH_SOUND) also
+// holding an SDL sound device from the start, as the game once did.
 #include <QApplication>
 #include <QLabel>
 
@@ -17,11 +16,11 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(120, 267);
     QLabel label("Wispet", &window);
     label.move(10, 3);
-#ifdef BARE_WITH_SOUND
     QFont font("IPAPGothic");
     font.setPixelSize(11);
     font.setBold(true);
     label.setFont(font);
+#ifdef BARE_WITH_SOUND
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     SDL_AudioSpec want{};

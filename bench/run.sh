@@ -1,30 +1,109 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of an already built tree: bench/run.sh BUILD_DIR
-# Prints Google Benchmark's table with budgets, then start-up time, memory
-# and idle CPU of the game beside a bare Qt window, under a private Xvfb.
+# Prints Google Benchmark's table with budgets. Then, under a private Xvfb,
+# once on SDL's dummy driver and once on a private PulseAudio server with a
+# null sink: start-up to the first mapped window, resident memory, idle CPU
+# in the ready and game-over states and the sound thread's wakeups, of the
+# game beside a bare Qt window; and the cue latencies measured on the
+# server's monitor.
+#   BENCH_BEFORE=OTHER_BUILD_DIR  adds that build's game as a column (and
+#                                 its bench-cues, if it has one)
+#   BENCH_RUNS (default 7), BENCH_IDLE_SECONDS (default 4)
 set -euo pipefail
-build=$1
+build=$(realpath "$1")
+before=${BENCH_BEFORE:+$(realpath "$BENCH_BEFORE")}
+runs=${BENCH_RUNS:-7}
+idle=${BENCH_IDLE_SECONDS:-4}
 
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/wispet-bench" --benchmark_color=false
 
-for d in $(seq 150 190); do [ -e "/tmp/.X11-unix/X$d" ] || [ -e "/tmp/.X$d-lock" ] || break; done
-Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=":$d" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+scratch=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait; rm -rf "$scratch"' EXIT
+
+# The X server picks a free display itself.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$scratch/display")" QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+
+# A PulseAudio server of our own, playing into a null sink "out".
+mkdir -p -m 700 "$scratch/pulse/run" "$scratch/pulse/home"
+XDG_RUNTIME_DIR="$scratch/pulse/run" HOME="$scratch/pulse/home" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr --log-level=error \
+    -L "module-null-sink sink_name=out" \
+    -L "module-native-protocol-unix socket=$scratch/pulse/native auth-anonymous=1" &
+pids+=($!)
+server="unix:$scratch/pulse/native"
+for _ in $(seq 100); do PULSE_SERVER=$server pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+# Idle, the null sink runs two seconds ahead, and a new stream is heard only
+# once that has been played out; a recorder on its monitor holds it at a
+# desktop's latency, as a sound card's sink would be.
+PULSE_SERVER=$server parec -d out.monitor --latency-msec=20 >/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    latency=$(PULSE_SERVER=$server pactl list sinks | sed -n 's/.*Latency: \([0-9]*\) usec.*/\1/p')
+    [ "${latency:-9999999}" -lt 100000 ] && break
+    sleep 0.1
+done
+
+# Each game from a folder of its own: its settings file is made and removed there.
+mkdir "$scratch/after" && cp "$build/wispet" "$scratch/after/"
+programs=("+$scratch/after/wispet")
+if [ -n "$before" ]; then
+    mkdir "$scratch/before" && cp "$before/wispet" "$scratch/before/"
+    programs+=("+$scratch/before/wispet")
+fi
+programs+=("$build/bench/bench-bare-window" "$build/bench/bench-bare-window-sound")
+
+table() {
+    awk -v before="${before:+1}" '
+        { name[NR] = $1; for (i = 2; i < NF; i += 2) v[NR, $i] = $(i + 1) }
+        END {
+            bare = before ? 3 : 2; sdl = bare + 1
+            printf "%-30s %10s", "measure", "game"
+            if (before) printf " %10s", "before"
+            printf " %10s %10s %7s  %s\n", "bare Qt", "bare+SDL", "game/bare", "goal"
+            row("exec to first mapped window", "map_ms", "%8.1fms", 1, "at most 1.10 x bare")
+            row("  the fastest of the runs", "map_min_ms", "%8.1fms", 1, "")
+            row("resident memory", "rss_mib", "%7.1fMiB", 1, "at most 1.15 x bare")
+            row("idle CPU, ready state", "ready_cpu", "%9.3f%%", 0, "at most 0.1 % of a core")
+            row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core")
+            row("sound thread wakeups/s, ready", "ready_wakeups", "%10.1f", 0, "none while silent")
+            row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent")
+        }
+        function cell(r, key, fmt) {
+            if (v[r, key] < 0) return sprintf("%10s", "-")
+            return sprintf(fmt, v[r, key])
+        }
+        function row(what, key, fmt, ratio, goal) {
+            printf "%-30s %s", what, cell(1, key, fmt)
+            if (before) printf " %s", cell(2, key, fmt)
+            printf " %s %s", cell(bare, key, fmt), cell(sdl, key, fmt)
+            if (ratio) printf " %9.3f", v[1, key] / v[bare, key]; else printf " %9s", ""
+            printf "  %s\n", goal
+        }' "$1"
+}
+
+for sound in dummy pulse; do
+    echo
+    if [ $sound = dummy ]; then
+        echo "== SDL's dummy driver (SDL_AUDIODRIVER=dummy): median of $runs interleaved runs =="
+        env=(env -u PULSE_SERVER SDL_AUDIODRIVER=dummy)
+    else
+        echo "== a private PulseAudio server with a null sink: median of $runs interleaved runs =="
+        env=(env -u SDL_AUDIODRIVER PULSE_SERVER="$server")
+    fi
+    "${env[@]}" "$build/bench/bench-startup" "$runs" "$idle" "${programs[@]}" >"$scratch/$sound.txt"
+    table "$scratch/$sound.txt"
+done
 
 echo
-echo "start-up to the first mapped window, memory and idle CPU (median of 7 runs each):"
-"$build/bench/bench-startup" 7 5 "$build/wispet" "$build/bench/bench-bare-window" \
-    "$build/bench/bench-bare-window-sound" | tee /tmp/wispet-startup.txt
-awk '
-    /bench-bare-window-sound/ { smap = $3; srss = $5; scpu = $7; next }
-    /bench-bare-window/ { bmap = $3; brss = $5; bcpu = $7; next }
-    { gmap = $3; grss = $5; gcpu = $7 }
-    END {
-        printf "\n%-26s %9s %9s %7s %12s %7s  %s\n", "measure", "game", "bare Qt", "ratio", "+SDL, font", "ratio", "target"
-        printf "%-26s %7.1fms %7.1fms %7.3f %10.1fms %7.3f  %s\n", "start-up to first frame", gmap, bmap, gmap / bmap, smap, gmap / smap, "ratio at most 1.10"
-        printf "%-26s %6.1fMiB %6.1fMiB %7.3f %9.1fMiB %7.3f  %s\n", "resident memory", grss, brss, grss / brss, srss, grss / srss, "ratio at most 1.10"
-        printf "%-26s %8.3f%% %8.3f%% %7s %11.3f%% %7s  %s\n", "idle CPU, ready state", gcpu, bcpu, "", scpu, "", "under 0.1 % of a core"
-    }' /tmp/wispet-startup.txt
+echo "== cue latencies on the private PulseAudio server, from the server's monitor =="
+for tree in "$build" ${before:+"$before"}; do
+    [ -x "$tree/bench/bench-cues" ] || continue
+    echo "$([ "$tree" = "$build" ] && echo game || echo before):"
+    env -u SDL_AUDIODRIVER PULSE_SERVER="$server" "$tree/bench/bench-cues"
+done

@@ -1,9 +1,16 @@
 // bench-startup RUNS IDLE_SECONDS PROGRAM [PROGRAM...]
 // For each program, RUNS times (the programs taking turns): exec it, wait
 // for its first window to be mapped, note the time, its resident memory one
-// second later and the CPU time it spends over IDLE_SECONDS, then end it.
-// Prints the median of each, one line per program.
+// second later and its CPU time and sound-thread wakeups over IDLE_SECONDS.
+// A program named with a leading '+' is the game: it is then played to the
+// game-over state by key presses (Enter, then Down until the name dialog
+// asks, then Enter there) and measured idle once more. Before each run the
+// settings file beside it is removed, so that the score earns a place.
+// Prints the median of each, and the fastest start, one line per program.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,10 +29,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+struct Idle {
+    double cpuPercent = -1;    // the whole process, of one core
+    double soundWakeups = -1;  // a second, of the threads that feed the sound device
+};
+
 struct Sample {
     double mapMs = 0;
     double rssMiB = 0;
-    double idleCpuPercent = 0;
+    Idle ready;
+    Idle gameOver;
 };
 
 double RssMiB(pid_t pid) {
@@ -36,39 +49,108 @@ double RssMiB(pid_t pid) {
     return 0;
 }
 
-// CPU time of every thread of the process, to the nanosecond.
-double CpuSeconds(pid_t pid) {
-    double total = 0;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double ns = 0;
-        if (schedstat >> ns) total += ns / 1e9;
-    }
-    return total;
+// The threads SDL and libpulse feed the device from.
+bool IsSoundThread(const std::string& name) {
+    return name.rfind("SDLAudio", 0) == 0 || name == "threaded-ml";
 }
 
-Sample Measure(Display* display, const char* program, double idleSeconds) {
+struct Usage {
+    double cpuSeconds = 0;
+    double soundWakeups = 0;
+};
+
+// CPU time of every thread of the process, and the wakeups of its sound threads.
+Usage ReadUsage(pid_t pid) {
+    Usage usage;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        std::ifstream comm(task.path() / "comm");
+        double ns = 0, waited = 0, slices = 0;
+        std::string name;
+        std::getline(comm, name);
+        if (!(schedstat >> ns >> waited >> slices)) continue;
+        usage.cpuSeconds += ns / 1e9;
+        if (IsSoundThread(name)) usage.soundWakeups += slices;
+    }
+    return usage;
+}
+
+Idle MeasureIdle(pid_t pid, double seconds) {
+    const Usage before = ReadUsage(pid);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const Usage after = ReadUsage(pid);
+    return {100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds,
+            (after.soundWakeups - before.soundWakeups) / seconds};
+}
+
+// The next window mapped on the screen within `limit`, or None.
+Window NextMapped(Display* display, double limit) {
+    const auto end = Clock::now() + std::chrono::duration<double>(limit);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify) return event.xmap.window;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0) return None;
+        // Woken by the server's next event, so the moment of the map is exact.
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+}
+
+void PressKey(Display* display, Window window, KeySym key) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, 0);
+    XTestFakeKeyEvent(display, code, False, 0);
+    XFlush(display);
+}
+
+// Enter starts a game; Down drops pair after pair until the stack tops out
+// and the name dialog asks; Enter there leaves the game-over table showing.
+bool PlayToGameOver(Display* display, Window game) {
+    PressKey(display, game, XK_Return);
+    for (int drop = 0; drop < 400; ++drop) {
+        PressKey(display, game, XK_Down);
+        const Window dialog = NextMapped(display, 0.15);
+        if (dialog == None) continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        PressKey(display, dialog, XK_Return);
+        return true;
+    }
+    return false;
+}
+
+Sample Measure(Display* display, std::string program, double idleSeconds) {
+    const bool game = program[0] == '+';
+    if (game) {
+        program.erase(0, 1);
+        std::filesystem::remove(std::filesystem::path(program).parent_path() / "ini.ini");
+    }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     Sample sample;
-    for (;;) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == MapNotify) break;
-    }
+    const Window window = NextMapped(display, 60);
     sample.mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     sample.rssMiB = RssMiB(pid);
-    const double cpu0 = CpuSeconds(pid);
-    std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
-    sample.idleCpuPercent = 100.0 * (CpuSeconds(pid) - cpu0) / idleSeconds;
+    // The start cue has ended and the output has had its second of silence.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    sample.ready = MeasureIdle(pid, idleSeconds);
+    if (game && window != None && PlayToGameOver(display, window)) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        sample.gameOver = MeasureIdle(pid, idleSeconds);
+    }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XSelectInput(display, DefaultRootWindow(display), NoEventMask);
@@ -84,7 +166,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bench-startup RUNS IDLE_SECONDS PROGRAM...\n");
+        std::fprintf(stderr, "usage: bench-startup RUNS IDLE_SECONDS [+]PROGRAM...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -100,14 +182,22 @@ int main(int argc, char** argv) {
         for (int p = 0; p < programs; ++p)
             samples[p].push_back(Measure(display, argv[3 + p], idle));
     for (int p = 0; p < programs; ++p) {
-        std::vector<double> map, rss, cpu;
-        for (const Sample& s : samples[p]) {
-            map.push_back(s.mapMs);
-            rss.push_back(s.rssMiB);
-            cpu.push_back(s.idleCpuPercent);
-        }
-        std::printf("%s map_ms %.1f rss_mib %.1f idle_cpu_percent %.3f\n", argv[3 + p], Median(map),
-                    Median(rss), Median(cpu));
+        auto median = [&](auto field) {
+            std::vector<double> values;
+            for (const Sample& s : samples[p]) values.push_back(field(s));
+            return Median(values);
+        };
+        double fastest = samples[p][0].mapMs;
+        for (const Sample& s : samples[p]) fastest = std::min(fastest, s.mapMs);
+        std::printf(
+            "%s map_ms %.1f map_min_ms %.1f rss_mib %.1f ready_cpu %.3f ready_wakeups %.1f "
+            "over_cpu %.3f over_wakeups %.1f\n",
+            argv[3 + p], median([](const Sample& s) { return s.mapMs; }), fastest,
+            median([](const Sample& s) { return s.rssMiB; }),
+            median([](const Sample& s) { return s.ready.cpuPercent; }),
+            median([](const Sample& s) { return s.ready.soundWakeups; }),
+            median([](const Sample& s) { return s.gameOver.cpuPercent; }),
+            median([](const Sample& s) { return s.gameOver.soundWakeups; }));
     }
     XCloseDisplay(display);
     return 0;

@@ -49,15 +49,7 @@ WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent) 
 
 std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix) {
     try {
-        return std::make_unique<SoundOutput>(mix);
-    } catch (const EWaveMixError& error) {
-        Quit(error);
-    }
-}
-
-void StartSoundOutputOrQuit(SoundOutput& output) {
-    try {
-        output.Start();
+        return OpenSoundOutput(mix);
     } catch (const EWaveMixError& error) {
         Quit(error);
     }

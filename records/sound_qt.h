@@ -15,6 +15,5 @@ WaveHandle OpenWaveResource(WaveMix& mix, const QString& name);
 // The same, but a failure is shown in an error box and gives no wave.
 WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent);
 
-// Set up and start the sound output; without it the program shows why and ends.
+// Opens the sound output; without one the program shows why and ends.
 std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix);
-void StartSoundOutputOrQuit(SoundOutput& output);

@@ -21,7 +21,14 @@ std::deque<WaveMix::QueuedWave>& WaveMix::Queue(int channel) {
 }
 
 void WaveMix::Play(int channel, WaveHandle wave, unsigned options) {
-    std::lock_guard lock(mutex_);
+    {
+        std::lock_guard lock(mutex_);
+        Enqueue(channel, wave, options);
+    }
+    if (playListener_) playListener_();
+}
+
+void WaveMix::Enqueue(int channel, WaveHandle wave, unsigned options) {
     auto& queue = Queue(channel);
     if (std::none_of(waves_.begin(), waves_.end(), [&](const auto& w) { return w.get() == wave; }))
         throw EWaveMixError("Play: the wave has not been opened or has been freed.");
@@ -34,6 +41,16 @@ void WaveMix::Play(int channel, WaveHandle wave, unsigned options) {
         queue.push_back(
             {wave, std::max(queue.empty() ? position_ : queue.back().end(), MixedEnd())});
     }
+}
+
+bool WaveMix::Silent() {
+    std::lock_guard lock(mutex_);
+    return audibleEnd_ <= position_ &&
+           std::all_of(queues_.begin(), queues_.end(), [](const auto& q) { return q.empty(); });
+}
+
+void WaveMix::SetPlayListener(std::function<void()> listener) {
+    playListener_ = std::move(listener);
 }
 
 void WaveMix::FlushChannel(int channel) {
@@ -69,22 +86,26 @@ void WaveMix::MixUpTo(int64_t end) {
     const int64_t from = MixedEnd();
     if (end <= from) return;
     std::vector<int32_t> more(static_cast<size_t>(end - from), 0);
-    MixInto(from, end, more.data());
+    audibleEnd_ = std::max(audibleEnd_, MixInto(from, end, more.data()));
     mixed_.insert(mixed_.end(), more.begin(), more.end());
 }
 
 void WaveMix::Remix() {
     std::vector<int32_t> again(mixed_.size(), 0);
-    MixInto(position_, MixedEnd(), again.data());
+    audibleEnd_ = MixInto(position_, MixedEnd(), again.data());
     std::copy(again.begin(), again.end(), mixed_.begin());
 }
 
-void WaveMix::MixInto(int64_t from, int64_t to, int32_t* out) const {
+int64_t WaveMix::MixInto(int64_t from, int64_t to, int32_t* out) const {
+    int64_t mixedEnd = 0;
     for (const auto& queue : queues_) {
         for (const QueuedWave& q : queue) {
             const int64_t begin = std::max(from, q.start);
             const int64_t end = std::min(to, q.end());
+            if (begin >= end) continue;
             for (int64_t t = begin; t < end; ++t) out[t - from] += q.wave->samples[t - q.start];
+            mixedEnd = std::max(mixedEnd, end);
         }
     }
+    return mixedEnd;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -66,6 +67,13 @@ class WaveMix {
     // Hands the next count output samples to the device.
     void Render(int16_t* out, size_t count);
 
+    // True while nothing is queued and nothing audible is mixed ahead: the
+    // output could stop here and no sound would be cut.
+    bool Silent();
+    // Called after every play, outside the mixer's lock, so that an output
+    // that stopped while all was silent starts again.
+    void SetPlayListener(std::function<void()> listener);
+
   private:
     struct QueuedWave {
         const WaveData* wave;
@@ -74,10 +82,12 @@ class WaveMix {
     };
 
     std::deque<QueuedWave>& Queue(int channel);
+    void Enqueue(int channel, WaveHandle wave, unsigned options);
     int64_t MixedEnd() const { return position_ + static_cast<int64_t>(mixed_.size()); }
     void MixUpTo(int64_t end);
     void Remix();
-    void MixInto(int64_t from, int64_t to, int32_t* out) const;
+    // Returns the end of what it mixed from a wave, 0 if nothing.
+    int64_t MixInto(int64_t from, int64_t to, int32_t* out) const;
 
     std::mutex mutex_;
     const unsigned channels_;
@@ -86,4 +96,6 @@ class WaveMix {
     std::array<std::deque<QueuedWave>, ChannelCount> queues_;
     int64_t position_ = 0;       // the next sample to leave the mixer
     std::deque<int32_t> mixed_;  // the output mixed ahead, from position_ on
+    int64_t audibleEnd_ = 0;     // mixed_ holds nothing but silence from here on
+    std::function<void()> playListener_;
 };

@@ -81,13 +81,11 @@ class TestNameform : public QObject {
 
     void init() {
         mainform_ = new Tmainform(scores_.filePath("ini.ini").toStdString());
-        form_ = new TNameform(*mainform_);
-        mainform_->setNameform(form_);
+        form_ = &mainform_->Nameform();
         mainform_->game.EnteredName = "unchanged";
         opened_.clear();
     }
     void cleanup() {
-        delete form_;
         delete mainform_;  // never shown, so never closed: writes no file
     }
 

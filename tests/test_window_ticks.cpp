@@ -35,6 +35,7 @@ class TestWindowTicks : public QObject {
         game.PieceA = {48, 173, 1, true};  // lands on (3, 12) at the next tick
         game.PieceB = {48, 157, 1, true};  // and on PieceA: three of colour 1
         game.LandingCount = game.RiseThreshold;
+        game.HiScores.fill(1000);  // no place in the table: no name dialog
         game.Idle = false;
 
         QTRY_VERIFY_WITH_TIMEOUT(!game.Resolving && game.labels.table, 5000);
@@ -48,8 +49,7 @@ class TestWindowTicks : public QObject {
     void clockRunsDuringTheNameDialog() {
         QTemporaryDir scores;  // the default table, so the game's score earns a place
         Tmainform w(scores.filePath("ini.ini").toStdString());
-        TNameform nameform(w);
-        w.setNameform(&nameform);
+        TNameform& nameform = w.Nameform();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Game& game = w.game;

@@ -1,10 +1,15 @@
 #include "view/art.h"
 
+#include <QImageReader>
 #include <QString>
 
 QImage LoadArt(const char* name) {
-    return QImage(QStringLiteral(":/art/") + QString::fromLatin1(name))
-        .convertToFormat(QImage::Format_RGB32);
+    // Read as XPM, without asking the image plugins whether they know the
+    // file: the first such question loads every plugin (JPEG, GIF, ...) and
+    // their libraries, which the game never needs.
+    QImageReader reader(QStringLiteral(":/art/") + QString::fromLatin1(name), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage WithTransparentKey(const QImage& picture) {

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+// A PulseAudio server of the test's own, in a scratch folder, playing into
+// one null sink "out" whose monitor can be recorded. The process is pointed
+// at it through PULSE_SERVER, and SDL_AUDIODRIVER is cleared, so that the
+// game's own choice of output finds it.
+class PrivatePulse {
+  public:
+    PrivatePulse() {
+        if (!dir_.isValid()) return;
+        QDir(dir_.path()).mkpath("run");
+        QDir(dir_.path()).mkpath("home");
+        QFile::setPermissions(dir_.filePath("run"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", dir_.filePath("run"));
+        env.insert("HOME", dir_.filePath("home"));
+        env.remove("PULSE_SERVER");
+        server_.setProcessEnvironment(env);
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString socket = dir_.filePath("native");
+        server_.start("pulseaudio",
+                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr",
+                       "--log-level=error", "-L", "module-null-sink sink_name=out", "-L",
+                       "module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
+        if (!server_.waitForStarted()) return;
+        address_ = "unix:" + socket;
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < 10000 && server_.state() == QProcess::Running) {
+            if (QFile::exists(socket) && Pactl({"info"}).contains("Server Name")) {
+                qputenv("PULSE_SERVER", address_.toUtf8());
+                qunsetenv("SDL_AUDIODRIVER");
+                running_ = true;
+                return;
+            }
+            QTest::qWait(50);
+        }
+    }
+
+    ~PrivatePulse() {
+        recorder_.kill();
+        recorder_.waitForFinished();
+        server_.terminate();
+        if (!server_.waitForFinished(5000)) server_.kill();
+        server_.waitForFinished();
+    }
+
+    bool running() const { return running_; }
+
+    // pactl's output for one command against this server.
+    QString Pactl(const QStringList& args) {
+        QProcess pactl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", address_);
+        pactl.setProcessEnvironment(env);
+        pactl.start("pactl", args);
+        pactl.waitForFinished(10000);
+        return QString::fromUtf8(pactl.readAllStandardOutput());
+    }
+
+    // Whether the server holds a playback stream and it is corked.
+    bool StreamCorked() { return Pactl({"list", "sink-inputs"}).contains("Corked: yes"); }
+    bool StreamPlaying() { return Pactl({"list", "sink-inputs"}).contains("Corked: no"); }
+
+    // The sink's latency as the server reports it, in microseconds.
+    long long SinkLatencyUs() {
+        const QString sinks = Pactl({"list", "sinks"});
+        const qsizetype at = sinks.indexOf("Latency: ");
+        return at < 0 ? -1 : sinks.mid(at + 9).section(' ', 0, 0).toLongLong();
+    }
+
+    // Records what the sink plays, mono 16-bit at 22,050 Hz, until Recorded().
+    bool Record() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", address_);
+        recorder_.setProcessEnvironment(env);
+        recorder_.setStandardOutputFile(dir_.filePath("heard.raw"));
+        recorder_.start("parec", {"-d", "out.monitor", "--raw", "--format=s16le", "--rate=22050",
+                                  "--channels=1", "--latency-msec=20"});
+        if (!recorder_.waitForStarted()) return false;
+        // The idle null sink runs two seconds ahead; the recorder's low
+        // latency takes hold only once that has been played out.
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < 10000) {
+            if (SinkLatencyUs() < 100000) return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    std::vector<int16_t> Recorded() {
+        recorder_.terminate();
+        recorder_.waitForFinished(5000);
+        QFile file(dir_.filePath("heard.raw"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = file.readAll();
+        std::vector<int16_t> samples(static_cast<size_t>(bytes.size()) / 2);
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+        return samples;
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QProcess server_;
+    QProcess recorder_;
+    QString address_;
+    bool running_ = false;
+};
+
+// The samples of one of the program's waves, read straight from its file.
+inline std::vector<int16_t> WaveSamples(const QString& name) {
+    QFile file(":/waves/" + name + ".wav");
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll().mid(44);
+    std::vector<int16_t> samples(static_cast<size_t>(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
+
+// A stretch of sound between two silences of at least 100 ms.
+struct Sounding {
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+inline std::vector<Sounding> Soundings(const std::vector<int16_t>& heard) {
+    constexpr int Quiet = 64;
+    constexpr size_t Gap = 22050 / 10;
+    std::vector<Sounding> found;
+    size_t lastLoud = 0;
+    for (size_t i = 0; i < heard.size(); ++i) {
+        if (std::abs(heard[i]) <= Quiet) continue;
+        if (found.empty() || i - lastLoud > Gap)
+            found.push_back({i, i + 1});
+        else
+            found.back().end = i + 1;
+        lastLoud = i;
+    }
+    return found;
+}
+
+// How closely the wave matches the recording at its best place near the
+// start of a sounding: the normalised correlation, 1 for the very wave, near 0
+// for a wave that is not there. The wave may have started a little before
+// the recording did.
+inline double Match(const std::vector<int16_t>& heard, Sounding at,
+                    const std::vector<int16_t>& wave) {
+    const auto begin = static_cast<long>(at.begin);
+    const auto size = static_cast<long>(heard.size());
+    double waveEnergy = 0;
+    for (int16_t s : wave) waveEnergy += double(s) * s;
+    double best = 0;
+    for (long lag = begin - 200; lag <= begin + 22050 / 20; ++lag) {  // up to 50 ms in
+        double dot = 0;
+        double energy = 0;
+        for (long i = std::max(0L, -lag); i < static_cast<long>(wave.size()) && lag + i < size;
+             ++i) {
+            const double h = heard[static_cast<size_t>(lag + i)];
+            dot += h * wave[static_cast<size_t>(i)];
+            energy += h * h;
+        }
+        if (energy > 0) best = std::max(best, dot / std::sqrt(energy * waveEnergy));
+    }
+    return best;
+}

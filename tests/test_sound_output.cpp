@@ -1,0 +1,96 @@
+// The sound output. It stops while all is silent and starts again at the
+// next cue: what the mixer counts as silent, and the PulseAudio stream corked
+// and woken on a real server of the test's own. Without any output, the
+// reason is given.
+#include <QtTest>
+
+#include "private_pulse.h"
+#include "records/sound_pulse.h"
+#include "records/sound_qt.h"
+
+class TestSoundOutput : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void mixer_silent_data();
+    void mixer_silent();
+    void corks_when_silent_and_wakes_on_a_cue();
+    void no_output_gives_the_reason();
+};
+
+void TestSoundOutput::mixer_silent_data() {
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<bool>("flush");
+    QTest::addColumn<int>("rendered");
+    QTest::addColumn<bool>("silent");
+    const int land = 3581;  // samples of "XS"
+    QTest::newRow("nothing played") << false << false << 0 << true;
+    QTest::newRow("sounding") << true << false << 0 << false;
+    QTest::newRow("near its end") << true << false << land - 1 << false;
+    QTest::newRow("heard to its end") << true << false << land << true;
+    // Flushed, the queue is empty, but what was mixed ahead still sounds.
+    QTest::newRow("flushed, mixed ahead") << true << true << 0 << false;
+    QTest::newRow("flushed, heard") << true << true << land << true;
+}
+
+void TestSoundOutput::mixer_silent() {
+    QFETCH(bool, play);
+    QFETCH(bool, flush);
+    QFETCH(int, rendered);
+    QFETCH(bool, silent);
+    WaveMix mix;
+    const WaveHandle wave = OpenWaveResource(mix, "XS");
+    int plays = 0;
+    mix.SetPlayListener([&] { ++plays; });
+    if (play) mix.Play(0, wave, WaveMix::StartAtOnce);
+    if (flush) mix.FlushChannel(0);
+    std::vector<int16_t> out(static_cast<size_t>(rendered));
+    mix.Render(out.data(), out.size());
+    QCOMPARE(mix.Silent(), silent);
+    QCOMPARE(plays, play ? 1 : 0);
+}
+
+void TestSoundOutput::corks_when_silent_and_wakes_on_a_cue() {
+    PrivatePulse pulse;
+    QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
+    WaveMix mix;
+    const WaveHandle rise = OpenWaveResource(mix, "XR");
+    std::string why;
+    const std::unique_ptr<SoundOutput> output = OpenPulseOutput(mix, why);
+    QVERIFY2(output, why.c_str());
+
+    // Nothing to play: the stream stops.
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamCorked(), 10000);
+    QVERIFY(pulse.Record());
+
+    // Two rises, the second behind the first: the stream starts again and
+    // stops only once both have been heard.
+    mix.Play(3, rise, WaveMix::StartAtOnce);
+    mix.Play(3, rise, WaveMix::StartAtOnce);
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamCorked(), 10000);
+
+    const std::vector<int16_t> heard = pulse.Recorded();
+    const std::vector<int16_t> wave = WaveSamples("XR");
+    const std::vector<Sounding> sounds = Soundings(heard);
+    QCOMPARE(sounds.size(), size_t(1));
+    const Sounding second{sounds[0].begin + wave.size(), sounds[0].end};
+    QVERIFY2(Match(heard, sounds[0], wave) > 0.9, "the first rise is not heard");
+    QVERIFY2(Match(heard, second, wave) > 0.9, "the second rise is not heard in full");
+}
+
+void TestSoundOutput::no_output_gives_the_reason() {
+    qputenv("SDL_AUDIODRIVER", "nosuchdriver");
+    WaveMix mix;
+    try {
+        OpenSoundOutput(mix);
+        QFAIL("an output was opened");
+    } catch (const EWaveMixError& error) {
+        const QString why = error.what();
+        QVERIFY2(why.contains("nosuchdriver"), qPrintable(why));
+        QVERIFY2(why.contains("SDL_AUDIODRIVER=dummy"), qPrintable(why));
+    }
+}
+
+QTEST_MAIN(TestSoundOutput)
+#include "test_sound_output.moc"
