@@ -1,5 +1,7 @@
 // The smallest comparable program: a frameless window with one label in the
-// game's Japanese face. Built twice: plain, and (BARE_WITH_SOUND) also
+// game's Japanese face, showing Japanese text as the game's first frame does
+// (the face's tables for Japanese are a good part of any such program's
+// memory and start-up). Built twice: plain, and (BARE_WITH_SOUND) also
 // holding an SDL sound device from the start, as the game once did.
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setFixedSize(120, 267);
-    QLabel label("Wispet", &window);
+    QLabel label(QString::fromUtf8("Enter 押ス"), &window);
     label.move(10, 3);
     QFont font("IPAPGothic");
     font.setPixelSize(11);
