@@ -1,9 +1,13 @@
 // The stored pictures: sizes, key colours, the colours the layout relies on, and frame pieces that
 // join without a seam when the frame is stretched to a window's size.
+#include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QRect>
 #include <QTest>
+
+#include "view/art.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +15,7 @@
 namespace {
 
 QImage art(const QString& name) {
-    return QImage(":/art/" + name + ".xpm");
+    return LoadArt(qPrintable(name + ".xpm"));
 }
 
 bool near(QRgb a, QRgb b, int tolerance) {
@@ -71,6 +75,19 @@ class TestArt : public QObject {
     Q_OBJECT
 
   private slots:
+    // The program carries every picture of view/art, pixel for pixel as drawn there.
+    void compiledAsDrawn() {
+        const QDir folder(WISPET_ART_DIR);
+        const QStringList pictures = folder.entryList({"*.xpm"}, QDir::Files);
+        QVERIFY(pictures.size() >= 13);
+        for (const QString& name : pictures) {
+            QImageReader reader(folder.filePath(name), "xpm");
+            const QImage drawn = reader.read().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!drawn.isNull(), qPrintable(name));
+            QCOMPARE(LoadArt(qPrintable(name)), drawn);
+        }
+        QVERIFY(LoadArt("missing.xpm").isNull());
+    }
 
     void loadsOpaqueAtItsSize_data() {
         QTest::addColumn<QString>("name");

@@ -1,15 +1,18 @@
 #include "view/art.h"
 
-#include <QImageReader>
-#include <QString>
+#include <cstring>
+
+#include "view/art_data.h"
 
 QImage LoadArt(const char* name) {
-    // Read as XPM, without asking the image plugins whether they know the
-    // file: the first such question loads every plugin (JPEG, GIF, ...) and
-    // their libraries, which the game never needs.
-    QImageReader reader(QStringLiteral(":/art/") + QString::fromLatin1(name), "xpm");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < StoredPictureCount; ++i) {
+        const StoredPicture& p = StoredPictures[i];
+        // The picture reads the compiled pixels in place; drawing into it copies them first.
+        if (std::strcmp(p.name, name) == 0)
+            return QImage(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height, p.width * 4,
+                          QImage::Format_RGB32);
+    }
+    return {};
 }
 
 QImage WithTransparentKey(const QImage& picture) {

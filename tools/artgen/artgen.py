@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Generates every stored picture of the game as XPM under view/art/, and view/art.qrc.
+"""Generates every stored picture of the game as XPM under view/art/.
 
 Regenerate (from the repository root):   python3 tools/artgen/artgen.py
 Also write enlarged previews and a mock-up of the whole window (PPM files) to DIR:
                                           python3 tools/artgen/artgen.py --preview DIR
 
-The generated files are committed; the build only compiles them in. Python 3 standard library only.
+The generated files are committed; the build turns them into pixel arrays it compiles in. Python 3 standard library only.
 """
 
 import os
@@ -36,13 +36,6 @@ def pictures():
     }
     pics.update(frame.pieces())
     return pics
-
-
-def qrc():
-    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/art">']
-    lines += [f'  <file alias="{n}.xpm">art/{n}.xpm</file>' for n in ORDER]
-    lines += ["</qresource>", "</RCC>"]
-    return "\n".join(lines) + "\n"
 
 
 def check_frame_joins(pics):
@@ -90,8 +83,6 @@ def main(argv):
     for name in ORDER:
         with open(os.path.join(art, name + ".xpm"), "w") as f:
             f.write(to_xpm(pics[name], name))
-    with open(os.path.join(ROOT, "view", "art.qrc"), "w") as f:
-        f.write(qrc())
     if len(argv) == 3 and argv[1] == "--preview":
         os.makedirs(argv[2], exist_ok=True)
         previews = dict(pics)
