@@ -51,6 +51,7 @@ Tmainform::Tmainform(std::string hiScorePath)
     Timer1.setInterval(100);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
+    connect(this, &Tmainform::FirstFrameShown, this, &Tmainform::OpenOutput);
 
     FormCreate();
     CentreOnScreen(this);
@@ -154,7 +155,7 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Tmainform::FirstFrameShown() {
+void Tmainform::OpenOutput() {
     if (!closed_ && !WaveMix1Output) WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
 }
 

@@ -274,8 +274,14 @@ class TestDesktop : public QObject {
             20000);
         const QString names =
             Output("xprop", {"-id", window, "-notype", "WM_NAME", "_NET_WM_NAME", "WM_CLASS"}, env);
-        const QString icon =
-            Output("xprop", {"-id", window, "-notype", "32c", "_NET_WM_ICON"}, env);
+        // The icon follows the first frame.
+        QString icon;
+        (void)QTest::qWaitFor(
+            [&] {
+                icon = Output("xprop", {"-id", window, "-notype", "32c", "_NET_WM_ICON"}, env);
+                return icon.contains('=');
+            },
+            5000);
         game.kill();
         game.waitForFinished();
         QVERIFY2(

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
 
 #include "view/art.h"
@@ -14,16 +13,21 @@ constexpr const char* Face = "IPAPGothic";
 constexpr int CellHeight = 12;
 
 // Enlarges `from` of `source` over `to` of `target`, each target pixel
-// taking the source pixel nearest to its centre.
+// taking the source pixel nearest to its centre. Both pictures are 32-bit.
 void Stretch(QImage& target, QRect to, const QImage& source, QRect from) {
     if (to.isEmpty() || from.isEmpty()) return;
     for (int y = 0; y < to.height(); ++y) {
         const int sy = from.y() + (2 * y + 1) * from.height() / (2 * to.height());
-        for (int x = 0; x < to.width(); ++x) {
-            const int sx = from.x() + (2 * x + 1) * from.width() / (2 * to.width());
-            target.setPixel(to.x() + x, to.y() + y, source.pixel(sx, sy));
-        }
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(to.y() + y)) + to.x();
+        for (int x = 0; x < to.width(); ++x)
+            out[x] = in[from.x() + (2 * x + 1) * from.width() / (2 * to.width())];
     }
+}
+
+// Copies the whole of `source` to `target` with its top left corner at `at`.
+void Blit(QImage& target, QPoint at, const QImage& source) {
+    Stretch(target, QRect(at, source.size()), source, source.rect());
 }
 
 }  // namespace
@@ -36,15 +40,14 @@ FramePictures LoadFramePictures() {
 void PaintFrame(QImage& target, const FramePictures& f) {
     const int W = target.width();
     const int H = target.height();
-    {
-        QPainter painter(&target);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(target.rect(), Qt::white);
-        painter.drawImage(0, 0, f.lt);
-        painter.drawImage(W - f.rt.width(), 0, f.rt);
-        painter.drawImage(0, H - f.lb.height(), f.lb);
-        painter.drawImage(W - f.rt.width(), H - f.lb.height(), f.rb);
-    }
+    Q_ASSERT(target.depth() == 32);
+    // Drawn pixel by pixel: a painter would start the drawing threads
+    // before the first frame.
+    target.fill(Qt::white);
+    Blit(target, QPoint(0, 0), f.lt);
+    Blit(target, QPoint(W - f.rt.width(), 0), f.rt);
+    Blit(target, QPoint(0, H - f.lb.height()), f.lb);
+    Blit(target, QPoint(W - f.rt.width(), H - f.lb.height()), f.rb);
     // The edges repeat the plain cross-section of the band: columns
     // W - 3 and W - 2 of the top and bottom corners, the top row of the sides.
     Stretch(target, QRect(f.lt.width(), 0, W - f.lt.width() - f.rt.width(), f.lt.height()), f.lt,
