@@ -59,7 +59,9 @@ fi
 programs+=("$build/bench/bench-bare-window" "$build/bench/bench-bare-window-sound")
 
 table() {
-    awk -v before="${before:+1}" '
+    # The memory and idle goals are the real server's: on SDL's dummy driver
+    # SDL's libraries and its device thread, which the player asked for, count too.
+    awk -v before="${before:+1}" -v server="$2" '
         { name[NR] = $1; for (i = 2; i < NF; i += 2) v[NR, $i] = $(i + 1) }
         END {
             bare = before ? 3 : 2; sdl = bare + 1
@@ -68,11 +70,12 @@ table() {
             printf " %10s %10s %7s  %s\n", "bare Qt", "bare+SDL", "game/bare", "goal"
             row("exec to first mapped window", "map_ms", "%8.1fms", 1, "at most 1.10 x bare")
             row("  the fastest of the runs", "map_min_ms", "%8.1fms", 1, "")
-            row("resident memory", "rss_mib", "%7.1fMiB", 1, "at most 1.15 x bare")
-            row("idle CPU, ready state", "ready_cpu", "%9.3f%%", 0, "at most 0.1 % of a core")
-            row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core")
-            row("sound thread wakeups/s, ready", "ready_wakeups", "%10.1f", 0, "none while silent")
-            row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent")
+            real = server == "pulse" ? "" : " (on the real server)"
+            row("resident memory", "rss_mib", "%7.1fMiB", 1, "at most 1.15 x bare" real)
+            row("idle CPU, ready state", "ready_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
+            row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
+            row("sound thread wakeups/s, ready", "ready_wakeups", "%10.1f", 0, "none while silent" real)
+            row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent" real)
         }
         function cell(r, key, fmt) {
             if (v[r, key] < 0) return sprintf("%10s", "-")
@@ -97,7 +100,7 @@ for sound in dummy pulse; do
         env=(env -u SDL_AUDIODRIVER PULSE_SERVER="$server")
     fi
     "${env[@]}" "$build/bench/bench-startup" "$runs" "$idle" "${programs[@]}" >"$scratch/$sound.txt"
-    table "$scratch/$sound.txt"
+    table "$scratch/$sound.txt" $sound
 done
 
 echo
