@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include "tool_output.h"
+
 // Xvfb on a display it picks itself, for as long as the object lives.
 class PrivateDisplay {
   public:
@@ -184,13 +186,7 @@ class GameCopy {
   private:
     QString pid() const { return QString::number(game_.processId()); }
     QString Xdotool(const QStringList& arguments) {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
-        tool.setProcessEnvironment(env);
-        tool.start("xdotool", arguments);
-        tool.waitForFinished(10000);
-        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+        return ToolOutput("xdotool", arguments, "DISPLAY", display_);
     }
 
     QString folder_;

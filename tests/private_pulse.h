@@ -10,6 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "tool_output.h"
+#include "wave_samples.h"
+
 // A PulseAudio server of the test's own, in a scratch folder, playing into
 // one null sink "out" whose monitor can be recorded. The process is pointed
 // at it through PULSE_SERVER, and SDL_AUDIODRIVER is cleared, so that the
@@ -60,13 +63,7 @@ class PrivatePulse {
 
     // pactl's output for one command against this server.
     QString Pactl(const QStringList& args) {
-        QProcess pactl;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PULSE_SERVER", address_);
-        pactl.setProcessEnvironment(env);
-        pactl.start("pactl", args);
-        pactl.waitForFinished(10000);
-        return QString::fromUtf8(pactl.readAllStandardOutput());
+        return ToolOutput("pactl", args, "PULSE_SERVER", address_);
     }
 
     // Whether the server holds a playback stream and it is corked.
@@ -118,16 +115,6 @@ class PrivatePulse {
     QString address_;
     bool running_ = false;
 };
-
-// The samples of one of the program's waves, read straight from its file.
-inline std::vector<int16_t> WaveSamples(const QString& name) {
-    QFile file(":/waves/" + name + ".wav");
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll().mid(44);
-    std::vector<int16_t> samples(static_cast<size_t>(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-    return samples;
-}
 
 // A stretch of sound between two silences of at least 100 ms.
 struct Sounding {

@@ -9,18 +9,9 @@
 #include "records/sound_cues.h"
 #include "records/sound_output.h"
 #include "records/sound_qt.h"
+#include "wave_samples.h"
 
 namespace {
-
-// The samples of one of the program's waves, read straight from its file.
-std::vector<int16_t> FileSamples(const QString& name) {
-    QFile file(":/waves/" + name + ".wav");
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll().mid(44);
-    std::vector<int16_t> samples(static_cast<size_t>(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-    return samples;
-}
 
 uint32_t Read32(const QByteArray& b, int at) {
     uint32_t v = 0;
@@ -161,7 +152,7 @@ void TestMixer::heard() {
     const std::map<QString, WaveHandle> byName{
         {"XS", cues.SoundLandA}, {"XD", cues.SoundClear}, {"XR", cues.SoundRise}};
     const std::map<QString, std::vector<int16_t>> samples{
-        {"XS", FileSamples("XS")}, {"XD", FileSamples("XD")}, {"XR", FileSamples("XR")}};
+        {"XS", WaveSamples("XS")}, {"XD", WaveSamples("XD")}, {"XR", WaveSamples("XR")}};
     const std::map<QString, Cue> cueNames{{"Start", Cue::Start},
                                           {"LandA", Cue::LandA},
                                           {"LandB", Cue::LandB},
@@ -213,7 +204,7 @@ void TestMixer::waves() {
     QCOMPARE(bytes.mid(36, 4), QByteArray("data"));
     QCOMPARE(Read32(bytes, 40), uint32_t(dataBytes));
 
-    const auto samples = FileSamples(name);
+    const auto samples = WaveSamples(name);
     QVERIFY(std::abs(samples.front()) <= 16);
     QVERIFY(std::abs(samples.back()) <= 16);
     const int peak = std::abs(*std::max_element(
