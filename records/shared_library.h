@@ -9,12 +9,11 @@
 class SharedLibrary {
   public:
     // Loads the library by its file name ("libpulse.so.0"); a missing one
-    // is not an error here: loaded() is false and error() says why.
+    // is not an error here: every Resolve fails and error() says why.
     explicit SharedLibrary(const char* soname) : handle_(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {
         if (!handle_) error_ = dlerror();
     }
 
-    bool loaded() const { return handle_ != nullptr; }
     const std::string& error() const { return error_; }
 
     // Sets `function` to the library's function `name`; false, with the
