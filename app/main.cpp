@@ -13,11 +13,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(WispIcons());
 
     Tmainform mainform;
-    // The window manager may show the icon a moment after the first frame.
-    QObject::connect(&mainform, &Tmainform::FirstFrameShown,
-                     [] { QApplication::setWindowIcon(WispIcons()); });
     QuitSignals quitSignals([&] { mainform.close(); });
     mainform.show();
     return app.exec();

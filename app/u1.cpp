@@ -51,7 +51,6 @@ Tmainform::Tmainform(std::string hiScorePath)
     Timer1.setInterval(100);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
-    connect(this, &Tmainform::FirstFrameShown, this, &Tmainform::OpenOutput);
 
     FormCreate();
     CentreOnScreen(this);
@@ -155,7 +154,7 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Tmainform::OpenOutput() {
+void Tmainform::FirstFrameShown() {
     if (!closed_ && !WaveMix1Output) WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
 }
 

@@ -49,10 +49,6 @@ class Tmainform : public QWidget, public Host, private MainControls {
 
     QTimer Timer1;
 
-  signals:
-    // The window's first frame is on screen: what it did not need may follow.
-    void FirstFrameShown();
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -69,8 +65,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Writes the table; a failure is shown, and the table stays to be written again.
     void SaveHiScores();
-    // Opens the sound output once the first frame is shown.
-    void OpenOutput();
+    // Runs once the window's first frame is on screen.
+    void FirstFrameShown();
 
     // The high-score table's settings file. It holds only its path and lives as
     // long as the window: a score entered in a name dialog that the close

@@ -274,14 +274,8 @@ class TestDesktop : public QObject {
             20000);
         const QString names =
             Output("xprop", {"-id", window, "-notype", "WM_NAME", "_NET_WM_NAME", "WM_CLASS"}, env);
-        // The icon follows the first frame.
-        QString icon;
-        (void)QTest::qWaitFor(
-            [&] {
-                icon = Output("xprop", {"-id", window, "-notype", "32c", "_NET_WM_ICON"}, env);
-                return icon.contains('=');
-            },
-            5000);
+        const QString icon =
+            Output("xprop", {"-id", window, "-notype", "32c", "_NET_WM_ICON"}, env);
         game.kill();
         game.waitForFinished();
         QVERIFY2(
