@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "view/art.h"
+#include "view/icon.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,6 +88,18 @@ class TestArt : public QObject {
             QCOMPARE(LoadArt(qPrintable(name)), drawn);
         }
         QVERIFY(LoadArt("missing.xpm").isNull());
+    }
+
+    // The icon in every size: the wisp tile, its key colour transparent, each
+    // pixel a square of whole pixels.
+    void iconIsTheWispEnlarged() {
+        const QImage tile = WithTransparentKey(art("komasrc").copy(48, 0, 16, 16));
+        QCOMPARE(tile.pixel(0, 15), qRgba(0, 0, 0, 0));
+        for (int size : IconSizes) {
+            const QImage want =
+                tile.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QCOMPARE(WispIcon(size).convertToFormat(QImage::Format_ARGB32), want);
+        }
     }
 
     void loadsOpaqueAtItsSize_data() {
