@@ -63,7 +63,7 @@ void Tmainform::FormCreate() {
     game.SetStartCounters();
     setFixedSize(Image1->size());
     Image1->setPicture(QImage(Image1->size(), QImage::Format_RGB32));
-    PaintFrame(Image1->picture());
+    PaintFrame(Image1->picture(), framePictures);
     SoundLandA = OpenWaveOrReport(WaveMix1, "XS", this);
     SoundLandB = OpenWaveOrReport(WaveMix1, "XS", this);
     SoundClear = OpenWaveOrReport(WaveMix1, "XD", this);
@@ -162,10 +162,6 @@ void Tmainform::keyPressEvent(QKeyEvent* event) {
     game.FormKeyDown(VirtualKey(event->key()));
 }
 
-void Tmainform::PaintFrame(QImage& target) {
-    ::PaintFrame(target, framePictures);
-}
-
 void Tmainform::RenderBoard() {
     ComposePlayfield(ura, bk, game.board, game.PieceA, game.PieceB, sprites);
     main->setPicture(ura);
@@ -220,7 +216,7 @@ void Tmainform::SetTimerEnabled(bool enabled) {
 }
 
 TNameform& Tmainform::Nameform() {
-    if (!Nameform_) Nameform_ = std::make_unique<TNameform>(*this);
+    if (!Nameform_) Nameform_ = std::make_unique<TNameform>(*this, framePictures);
     return *Nameform_;
 }
 
@@ -232,9 +228,9 @@ void Tmainform::SetNameformCaption(const std::string& caption) {
     Nameform().setWindowTitle(QString::fromStdString(caption));
 }
 
-void Tmainform::ShowNameformModal() {
+std::optional<std::string> Tmainform::ShowNameformModal() {
     LetTicksNest();
-    Nameform().exec();
+    return Nameform().AskName();
 }
 
 uint32_t Tmainform::TimeOfDayMs() {

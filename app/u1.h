@@ -40,12 +40,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void SetTimerEnabled(bool enabled) override;
     std::string NameformCaption() override;
     void SetNameformCaption(const std::string& caption) override;
-    void ShowNameformModal() override;
+    std::optional<std::string> ShowNameformModal() override;
     void HighScoresChanged() override;
     uint32_t TimeOfDayMs() override;
-
-    // Paints the window frame onto a picture the size of its window.
-    void PaintFrame(QImage& target);
 
     QTimer Timer1;
 

@@ -29,7 +29,7 @@ void Game::RecordHighScore() {
     if (host_.NameformCaption() == GameOverCaption) return;  // already asking
 
     host_.SetNameformCaption(GameOverCaption);
-    host_.ShowNameformModal();
+    if (std::optional<std::string> name = host_.ShowNameformModal()) EnteredName = *name;
     host_.SetNameformCaption("");
 
     InsertHighScore(HiNames, HiScores, place, EnteredName, Score);

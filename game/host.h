@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The sounds the game gives.
@@ -25,10 +26,11 @@ class Host {
     virtual void PlayCue(Cue cue) = 0;
     virtual void SetTimerEnabled(bool enabled) = 0;
     // The name dialog: its caption marks that it is open; the modal show
-    // returns once it has closed, with the name in the game's EnteredName.
+    // returns once it has closed, with the name confirmed in it, or nothing
+    // when it closed otherwise (the window closing under it).
     virtual std::string NameformCaption() = 0;
     virtual void SetNameformCaption(const std::string& caption) = 0;
-    virtual void ShowNameformModal() = 0;
+    virtual std::optional<std::string> ShowNameformModal() = 0;
     // A score has just entered the high-score table.
     virtual void HighScoresChanged() {}
     // The game is about to switch into the game-over state.

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QValidator>
 
-#include "app/u1.h"
 #include "view/art.h"
 #include "view/label.h"
 #include "view/layout.h"
@@ -73,8 +72,8 @@ QToolButton* MakeFlatButton(QWidget* parent, QRect geometry) {
 
 }  // namespace
 
-TNameform::TNameform(Tmainform& mainform)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainform_(mainform) {
+TNameform::TNameform(QWidget& owner, const FramePictures& frame)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), owner_(owner) {
     setWindowTitle("Nameform");
     ShowApplicationTitle(this);
     setFont(DefaultFont());
@@ -108,24 +107,24 @@ TNameform::TNameform(Tmainform& mainform)
     Edit1->installEventFilter(this);
     setFocusProxy(Edit1);
 
-    FormCreate();
+    FormCreate(frame);
 }
 
 QUrl TNameform::HomePage() {
     return QUrl(QStringLiteral(WISPET_HOME_PAGE));
 }
 
-void TNameform::FormCreate() {
-    QImage frame(Image1->size(), QImage::Format_RGB32);
-    mainform_.PaintFrame(frame);
-    Image1->setPicture(frame);
+void TNameform::FormCreate(const FramePictures& frame) {
+    QImage painted(Image1->size(), QImage::Format_RGB32);
+    PaintFrame(painted, frame);
+    Image1->setPicture(painted);
     setFixedSize(Image1->width(), Image1->height());
 }
 
 void TNameform::setVisible(bool visible) {
     if (visible) {
         const QScreen* screen =
-            mainform_.screen() ? mainform_.screen() : QGuiApplication::primaryScreen();
+            owner_.screen() ? owner_.screen() : QGuiApplication::primaryScreen();
         if (screen) move(screen->geometry().center() - rect().center());
     }
     QDialog::setVisible(visible);
@@ -156,8 +155,13 @@ bool TNameform::FormKeyUp(QKeyEvent* event) {
     return true;
 }
 
+std::optional<std::string> TNameform::AskName() {
+    if (exec() != Accepted) return std::nullopt;
+    return confirmed_;
+}
+
 void TNameform::SpeedButton1Click() {
-    mainform_.game.EnteredName = Edit1->text().toStdString();
+    confirmed_ = Edit1->text().toStdString();
     accept();
 }
 

@@ -2,21 +2,29 @@
 
 #include <QDialog>
 #include <QUrl>
+#include <optional>
+#include <string>
+
+#include "view/skin.h"
 
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 class TImage;
-class Tmainform;
 
 // The name-entry dialog: asks for a name of up to three characters and hands
-// it back in the game's EnteredName. It has no way to cancel.
+// it back. It has no way to cancel.
 class TNameform : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TNameform(Tmainform& mainform);
+    // Shown over `owner`, its frame painted with the owner's frame pictures.
+    TNameform(QWidget& owner, const FramePictures& frame);
+
+    // Shows the dialog modally until it closes: the name confirmed with OK
+    // or Enter, or nothing when it was closed otherwise.
+    std::optional<std::string> AskName();
 
     // The game's home page, opened by the link button.
     static QUrl HomePage();
@@ -36,10 +44,11 @@ class TNameform : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void FormCreate();
+    void FormCreate(const FramePictures& frame);
     bool FormKeyUp(QKeyEvent* event);  // true if it confirmed the dialog
     void SpeedButton1Click();
     void SpeedButton2Click();
 
-    Tmainform& mainform_;
+    QWidget& owner_;
+    std::string confirmed_;
 };

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,9 @@ class FakeHost : public Host {
     uint32_t clock = 0;
     bool timerEnabled = true;
     std::string caption = "Nameform";
-    std::string dialogName = "Foo";
-    std::deque<std::function<void()>> atMessages;  // one per message point
+    std::optional<std::string> dialogName = "Foo";  // nothing: closed without OK
+    std::deque<std::function<void()>> atMessages;   // one per message point
     std::function<void()> duringDialog;
-    Game* game = nullptr;
 
     void RenderBoard() override { calls.push_back("render"); }
     void ShowPreviewTile(int box, int32_t color) override {
@@ -44,10 +44,10 @@ class FakeHost : public Host {
     }
     std::string NameformCaption() override { return caption; }
     void SetNameformCaption(const std::string& c) override { caption = c; }
-    void ShowNameformModal() override {
+    std::optional<std::string> ShowNameformModal() override {
         calls.push_back("dialog");
         if (duringDialog) duringDialog();
-        if (game) game->EnteredName = dialogName;
+        return dialogName;
     }
     void HighScoresChanged() override { calls.push_back("table saved"); }
     void EndGameStarted() override { calls.push_back("endgame"); }
@@ -66,7 +66,6 @@ struct GameFixture {
     Game game{host};
 
     GameFixture() {
-        host.game = &game;
         game.StartWithoutWindow();
         host.calls.clear();
     }

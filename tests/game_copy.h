@@ -10,38 +10,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include "private_display.h"
 #include "tool_output.h"
-
-// Xvfb on a display it picks itself, for as long as the object lives.
-class PrivateDisplay {
-  public:
-    PrivateDisplay() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        server_.setProgram("Xvfb");
-        server_.setArguments({"-displayfd", QString::number(fds[1]), "-noreset", "-screen", "0",
-                              "1024x768x24", "-nolisten", "tcp"});
-        server_.setChildProcessModifier([fds] { ::close(fds[0]); });
-        server_.start();
-        ::close(fds[1]);
-        QFile answer;
-        if (server_.waitForStarted() && answer.open(fds[0], QIODevice::ReadOnly)) {
-            const QByteArray number = answer.readLine().trimmed();
-            if (!number.isEmpty()) name_ = ":" + QString::fromLatin1(number);
-        }
-        ::close(fds[0]);
-    }
-    ~PrivateDisplay() {
-        server_.kill();
-        server_.waitForFinished();
-    }
-    // Empty when the server did not start.
-    const QString& name() const { return name_; }
-
-  private:
-    QProcess server_;
-    QString name_;
-};
 
 // One copy of the game in a folder of its own, so its ini.ini is beside it.
 class GameCopy {
@@ -55,6 +25,8 @@ class GameCopy {
     }
 
     QString iniPath() const { return folder_ + "/ini.ini"; }
+    // Set in the game's environment when it starts, over the test's own.
+    void SetEnv(const QString& name, const QString& value) { env_.insert(name, value); }
 
     // Installs the program beside the folder's ini.ini and starts it; true once
     // its window is on the screen.
@@ -65,13 +37,18 @@ class GameCopy {
         env.insert("DISPLAY", display_);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("SDL_AUDIODRIVER", "dummy");
+        for (const QString& name : env_.keys()) env.insert(name, env_.value(name));
         game_.setProcessEnvironment(env);
         game_.setWorkingDirectory(folder_);
         startClock_.start();
         game_.start(program, {});
         if (!game_.waitForStarted()) return false;
         const QStringList windows = WaitForWindows(1, timeoutMs);
-        if (windows.isEmpty()) return false;
+        if (windows.isEmpty()) {
+            if (!running()) qWarning("the game ended before its window showed");
+            WaitForExit(0);  // its status and standard error
+            return false;
+        }
         mainWindow_ = windows.front();
         return true;
     }
@@ -191,6 +168,7 @@ class GameCopy {
 
     QString folder_;
     QString display_;
+    QProcessEnvironment env_;
     QProcess game_;
     QString mainWindow_;
     QElapsedTimer startClock_;

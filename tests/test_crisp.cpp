@@ -40,11 +40,11 @@ class TestCrisp : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Tmainform> mainform_;
-    std::unique_ptr<TNameform> nameform_;
+    TNameform* nameform_ = nullptr;
 
     QWidget* Window(const QString& name) {
         if (name == "main window") return mainform_.get();
-        return nameform_.get();
+        return nameform_;
     }
     QWidget* Frame(const QString& name) {
         if (name == "main window") return mainform_->findChild<QWidget*>("Image1");
@@ -55,14 +55,11 @@ class TestCrisp : public QObject {
     void initTestCase() {
         QVERIFY2(Scale() >= 2, "QT_SCALE_FACTOR is not a whole factor of 2 or more");
         mainform_ = std::make_unique<Tmainform>();
-        nameform_ = std::make_unique<TNameform>(*mainform_);
+        nameform_ = &mainform_->Nameform();
         QCOMPARE(mainform_->devicePixelRatio(), qreal(Scale()));
         QCOMPARE(nameform_->devicePixelRatio(), qreal(Scale()));
     }
-    void cleanupTestCase() {
-        nameform_.reset();
-        mainform_.reset();
-    }
+    void cleanupTestCase() { mainform_.reset(); }
 
     void windows_data() {
         QTest::addColumn<QString>("window");

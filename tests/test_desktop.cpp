@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +16,8 @@
 #include "records/name.h"
 #include "view/icon.h"
 
+#include "game_copy.h"
+
 namespace {
 
 // Runs a program to its end; false if it did not end within the time.
@@ -27,89 +28,6 @@ bool Run(QProcess& process, const QString& program, const QStringList& arguments
     process.waitForFinished();
     return false;
 }
-
-QString Output(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& env) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    Run(process, program, arguments);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// A private X server, optionally with openbox managing its windows.
-class XServer {
-  public:
-    explicit XServer(bool windowManager) {
-        // A display picked at random from a high range, tried again when
-        // taken: servers that -displayfd starts all crowd the low numbers,
-        // where one that is just ending can still answer for a number a new
-        // one has been given.
-        for (int attempt = 0; attempt < 5 && !answers_; ++attempt) {
-            display_ = ":" + QString::number(QRandomGenerator::global()->bounded(1000, 30000));
-            // -noreset: a server resets when its last client leaves, and
-            // refuses whoever connects meanwhile.
-            server_.start("Xvfb",
-                          {display_, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
-            answers_ = Answers();
-            if (!answers_) {
-                server_.kill();
-                server_.waitForFinished();
-            }
-        }
-        if (!answers_) return;
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert("DISPLAY", display_);
-        if (windowManager) {
-            wm_.setProcessEnvironment(env_);
-            wm_.start("openbox", {});
-            if (!wm_.waitForStarted()) return;
-        }
-        ready_ =
-            !windowManager ||
-            QTest::qWaitFor(
-                [&] {
-                    return Output("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, env_)
-                        .contains("window id");
-                },
-                20000);
-    }
-    ~XServer() {
-        for (QProcess* process : {&wm_, &server_}) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) process->kill();
-            process->waitForFinished();
-        }
-    }
-    bool ready() const { return ready_; }
-    QProcessEnvironment env() const { return env_; }
-    QString errors() {
-        QByteArray errors = server_.readAllStandardError();
-        if (!wm_.program().isEmpty()) errors += wm_.readAllStandardError();
-        return QString::fromLocal8Bit(errors);
-    }
-
-  private:
-    // True once the server of display_ runs and answers; false if it ends first.
-    bool Answers() {
-        if (!server_.waitForStarted()) return false;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
-        return QTest::qWaitFor(
-                   [&] {
-                       return server_.state() != QProcess::Running ||
-                              Output("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, env)
-                                  .startsWith("_NET_SUPPORTING_WM_CHECK");
-                   },
-                   20000) &&
-               server_.state() == QProcess::Running;
-    }
-
-    QProcess server_, wm_;
-    QString display_;
-    QProcessEnvironment env_;
-    bool answers_ = false;
-    bool ready_ = false;
-};
 
 // The pictures of _NET_WM_ICON, by width: width, height, then that many ARGB pixels, repeated.
 std::map<int, QImage> IconsOf(const QString& xprop) {
@@ -217,7 +135,7 @@ class TestDesktop : public QObject {
     void titles() {
         NameTheApplication();
         Tmainform mainform;
-        TNameform nameform(mainform);
+        TNameform& nameform = mainform.Nameform();
         mainform.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainform));
         QCOMPARE(mainform.windowHandle()->title(), QString("Wispet"));
@@ -246,41 +164,22 @@ class TestDesktop : public QObject {
     }
     void windowManager() {
         QFETCH(bool, openbox);
-        XServer x(openbox);
-        QVERIFY2(x.ready(), qPrintable("no Xvfb, or no openbox (./build.sh test installs them): " +
-                                       x.errors()));
+        PrivateDisplay x({.windowManager = openbox});
+        QVERIFY2(
+            !x.name().isEmpty(),
+            qPrintable("no Xvfb, or no openbox (./build.sh test installs them): " + x.errors()));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QProcessEnvironment env = x.env();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("QT_SCALE_FACTOR", "1");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        env.insert("XDG_CONFIG_HOME", dir.path());
-        QProcess game;
-        game.setProcessEnvironment(env);
-        game.setWorkingDirectory(dir.path());
-        game.start(WISPET_EXE, {});
-        QVERIFY(game.waitForStarted());
-        QString window;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                window =
-                    Output("xdotool",
-                           {"search", "--onlyvisible", "--pid", QString::number(game.processId())},
-                           env)
-                        .section('\n', 0, 0);
-                return !window.isEmpty();
-            },
-            20000);
+        GameCopy game(dir.path(), x.name());
+        game.SetEnv("QT_SCALE_FACTOR", "1");
+        game.SetEnv("XDG_CONFIG_HOME", dir.path());
+        QVERIFY2(game.Start(), qPrintable("no window; X server: " + x.errors()));
+        const QString window = game.mainWindow();
         const QString names =
-            Output("xprop", {"-id", window, "-notype", "WM_NAME", "_NET_WM_NAME", "WM_CLASS"}, env);
-        const QString icon =
-            Output("xprop", {"-id", window, "-notype", "32c", "_NET_WM_ICON"}, env);
-        game.kill();
-        game.waitForFinished();
-        QVERIFY2(
-            shown && !window.isEmpty(),
-            qPrintable("no window: " + game.readAllStandardError() + "\nX server: " + x.errors()));
+            ToolOutput("xprop", {"-id", window, "-notype", "WM_NAME", "_NET_WM_NAME", "WM_CLASS"},
+                       "DISPLAY", x.name());
+        const QString icon = ToolOutput("xprop", {"-id", window, "-notype", "32c", "_NET_WM_ICON"},
+                                        "DISPLAY", x.name());
 
         QVERIFY2(names.contains("WM_NAME = \"Wispet\"\n"), qPrintable(names));
         QVERIFY2(names.contains("_NET_WM_NAME = \"Wispet\"\n"), qPrintable(names));

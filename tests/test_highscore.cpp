@@ -84,7 +84,7 @@ class TestHighScore : public QObject {
     void closedWithoutOk() {
         QFETCH(QString, lastName);
         GameFixture f;
-        f.host.game = nullptr;  // the dialog hands nothing back
+        f.host.dialogName.reset();  // the dialog hands nothing back
         f.game.EnteredName = lastName.toStdString();
         f.game.Score = 10;
         f.game.RecordHighScore();

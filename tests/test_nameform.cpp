@@ -51,6 +51,7 @@ class TestNameform : public QObject {
     Tmainform* mainform_ = nullptr;
     TNameform* form_ = nullptr;
     QList<QUrl> opened_;
+    std::optional<std::string> handedBack_;  // what the last showing gave the game
 
     // Shows the dialog as the game does and runs `inside` in its modal loop,
     // once it is the active window. True if it was still open afterwards;
@@ -65,7 +66,7 @@ class TestNameform : public QObject {
             open = form_->isVisible();
             if (open) form_->done(QDialog::Rejected);
         });
-        mainform_->ShowNameformModal();
+        handedBack_ = mainform_->ShowNameformModal();
         if (!active) qWarning("the dialog never became active");
         return open;
     }
@@ -82,7 +83,7 @@ class TestNameform : public QObject {
     void init() {
         mainform_ = new Tmainform(scores_.filePath("ini.ini").toStdString());
         form_ = &mainform_->Nameform();
-        mainform_->game.EnteredName = "unchanged";
+        handedBack_ = "unset";
         opened_.clear();
     }
     void cleanup() {
@@ -159,7 +160,7 @@ class TestNameform : public QObject {
             for (const Key& key : keys) Send(window, key);
         });
         QCOMPARE(open, !confirmed);
-        QCOMPARE(mainform_->game.EnteredName, std::string(confirmed ? "Foo" : "unchanged"));
+        QCOMPARE(handedBack_, confirmed ? std::optional<std::string>("Foo") : std::nullopt);
         QCOMPARE(form_->result(), confirmed ? int(QDialog::Accepted) : int(QDialog::Rejected));
     }
 
@@ -172,14 +173,14 @@ class TestNameform : public QObject {
             Type(window, "cd");
             Send(window, {false, Qt::Key_Return});
         }));
-        QCOMPARE(mainform_->game.EnteredName, std::string("abc"));
+        QCOMPARE(handedBack_, std::optional<std::string>("abc"));
         QVERIFY(!Modal([&](QWindow* window) {
             second = form_->Edit1->text();
             Type(window, "x");  // selected again, so replaced
             Send(window, {false, Qt::Key_Return});
         }));
         QCOMPARE(second, QString("abc"));
-        QCOMPARE(mainform_->game.EnteredName, std::string("x"));
+        QCOMPARE(handedBack_, std::optional<std::string>("x"));
     }
 
     void fourthLetterIgnored() {
@@ -188,7 +189,7 @@ class TestNameform : public QObject {
             Type(window, "d");
             Send(window, {false, Qt::Key_Return});
         }));
-        QCOMPARE(mainform_->game.EnteredName, std::string("ABC"));
+        QCOMPARE(handedBack_, std::optional<std::string>("ABC"));
     }
 
     // Three characters as the player sees them, however many UTF-16 units or
@@ -217,7 +218,7 @@ class TestNameform : public QObject {
             Send(window, {false, Qt::Key_Return});
         }));
         QCOMPARE(shown, name);
-        QCOMPARE(QString::fromStdString(mainform_->game.EnteredName), name);
+        QCOMPARE(handedBack_, std::optional<std::string>(name.toStdString()));
     }
 
     void emptyNameHandedBack() {
@@ -226,7 +227,7 @@ class TestNameform : public QObject {
             Send(window, {false, Qt::Key_Backspace});
             QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
         }));
-        QCOMPARE(mainform_->game.EnteredName, std::string());
+        QCOMPARE(handedBack_, std::optional<std::string>(""));
     }
 
     // Whenever the box gets the focus other than by a click, all of it is selected.
@@ -264,7 +265,7 @@ class TestNameform : public QObject {
         QVERIFY(open);
         QCOMPARE(text, QString("z"));
         QVERIFY(focused);
-        QCOMPARE(mainform_->game.EnteredName, std::string("unchanged"));
+        QCOMPARE(handedBack_, std::nullopt);  // closed by the test, not confirmed
     }
 
     // The whole way: a score that earns a place asks for the name.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/u1.h"
+#include "records/name.h"
 #include "view/art.h"
 #include "view/picture.h"
 #include "view/skin.h"
@@ -150,10 +151,9 @@ class TestSkin : public QObject {
         QImage frame(120, 267, QImage::Format_RGB32);
         PaintFrame(frame, LoadFramePictures());
         QCOMPARE(Control<TImage>(form, "Image1")->picture(), frame);
-        QImage dialog(161, 129, QImage::Format_RGB32), want = dialog;
-        form.PaintFrame(dialog);
-        PaintFrame(want, LoadFramePictures());
-        QCOMPARE(dialog, want);
+        QImage dialog(161, 129, QImage::Format_RGB32);
+        PaintFrame(dialog, LoadFramePictures());
+        QCOMPARE(form.Nameform().Image1->picture(), dialog);
     }
 
     void controls_data() {

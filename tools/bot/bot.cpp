@@ -42,7 +42,6 @@ Move Bot::Choose(const GameState& state) {
             Game trial(host_);
             static_cast<GameState&>(trial) = state;
             trial.CreateWorkList();
-            host_.game = &trial;
             const Move move{turns, column};
             Steer(trial, move, true);
             int64_t value = int64_t{trial.Score - state.Score} * 100 - StackCost(trial);
@@ -55,12 +54,10 @@ Move Bot::Choose(const GameState& state) {
             }
         }
     }
-    host_.game = nullptr;
     return best;
 }
 
 BotGame::BotGame(uint32_t seed) : state_(seed * 2654435761u + 1u) {
-    host_.game = &game_;
     host_.clock = seed % 86400000u;
     game_.StartWithoutWindow();
 }

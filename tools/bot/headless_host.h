@@ -10,7 +10,6 @@ class HeadlessHost : public Host {
   public:
     uint32_t clock = 0;
     std::string name = "BOT";
-    Game* game = nullptr;
     int clears = 0;                    // clear cues given so far
     std::function<void()> atMessages;  // runs at every point where messages may run
 
@@ -25,9 +24,7 @@ class HeadlessHost : public Host {
     void SetTimerEnabled(bool) override {}
     std::string NameformCaption() override { return caption_; }
     void SetNameformCaption(const std::string& caption) override { caption_ = caption; }
-    void ShowNameformModal() override {
-        if (game) game->EnteredName = name;
-    }
+    std::optional<std::string> ShowNameformModal() override { return name; }
     uint32_t TimeOfDayMs() override { return clock; }
 
   private:

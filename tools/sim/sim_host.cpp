@@ -15,14 +15,14 @@ void SimHost::PlayCue(Cue cue) {
     out_ << "cue " << names[static_cast<int>(cue)] << '\n';
 }
 
-void SimHost::ShowNameformModal() {
+std::optional<std::string> SimHost::ShowNameformModal() {
     out_ << "dialog\n";
     // The dialog's own message loop: queued commands run before it closes,
     // and keys meanwhile go to the dialog.
     dialogShown = true;
     if (runPendingMessages) runPendingMessages();
     dialogShown = false;
-    game_->EnteredName = dialogName;
+    return dialogName;
 }
 
 void SimHost::EndGameStarted() {

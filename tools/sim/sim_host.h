@@ -34,7 +34,7 @@ class SimHost : public Host {
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     std::string NameformCaption() override { return caption_; }
     void SetNameformCaption(const std::string& caption) override { caption_ = caption; }
-    void ShowNameformModal() override;
+    std::optional<std::string> ShowNameformModal() override;
     void EndGameStarted() override;
     uint32_t TimeOfDayMs() override { return clock; }
 
