@@ -10,6 +10,7 @@
 #include <chrono>
 #include <utility>
 
+#include "app/pad_controls.h"
 #include "records/hiscore.h"
 #include "records/name.h"
 #include "records/sound_cues.h"
@@ -50,6 +51,8 @@ Tmainform::Tmainform(std::string hiScorePath)
 
     Timer1.setInterval(100);
     Timer1.setTimerType(Qt::PreciseTimer);
+    // Every tick sees to the controllers too, so none comes or goes unseen.
+    connect(&Timer1, &QTimer::timeout, &gamepads, &Gamepads::Read);
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
@@ -155,7 +158,26 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tmainform::FirstFrameShown() {
-    if (!closed_ && !WaveMix1Output) WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    if (closed_ || WaveMix1Output) return;
+    WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    QTimer::singleShot(Gamepads::StartDelay, &gamepads, [this] {
+        if (!closed_) gamepads.Start();
+    });
+}
+
+bool Tmainform::InFront() const {
+    return isActiveWindow() || (Nameform_ && Nameform_->isActiveWindow());
+}
+
+// A controller's press goes where a key would: to the name dialog while it is
+// open, otherwise to the game.
+void Tmainform::PadPressed(PadPress press) {
+    if (Nameform_ && Nameform_->isVisible()) {
+        if (const std::optional<ArcadeKey> key = ArcadeKeyOf(press))
+            Nameform_->ArcadeKeyPressed(*key);
+        return;
+    }
+    if (const int key = GameKeyOf(press)) game.FormKeyDown(key);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {

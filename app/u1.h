@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/gamepads.h"
 #include "game/game.h"
 #include "records/hiscore.h"
 #include "records/sound_qt.h"
@@ -29,6 +30,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     Game game{*this};
     // The name dialog, made on its first use.
     TNameform& Nameform();
+    // The game controllers, started a little after the first frame. They
+    // steer only while one of the game's windows is the active one.
+    Gamepads gamepads{{[this] { return InFront(); }, [this](PadPress press) { PadPressed(press); },
+                       {}}};
 
     // Host
     void RenderBoard() override;
@@ -64,6 +69,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void SaveHiScores();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
+    bool InFront() const;
+    void PadPressed(PadPress press);
 
     // The high-score table's settings file. It holds only its path and lives as
     // long as the window: a score entered in a name dialog that the close

@@ -2,47 +2,21 @@
 
 #include <SDL.h>
 
-#include "records/shared_library.h"
+#include "records/sdl_library.h"
 
 namespace {
-
-#define WISPET_SDL_FUNCTIONS(X) \
-    X(SetHint)                  \
-    X(GetError)                 \
-    X(InitSubSystem)            \
-    X(QuitSubSystem)            \
-    X(OpenAudioDevice)          \
-    X(PauseAudioDevice)         \
-    X(CloseAudioDevice)
-
-// The few functions of SDL the output calls.
-struct SdlApi {
-#define WISPET_FIELD(name) decltype(&SDL_##name) name = nullptr;
-    WISPET_SDL_FUNCTIONS(WISPET_FIELD)
-#undef WISPET_FIELD
-};
 
 [[noreturn]] void Fail(const std::string& why) {
     throw EWaveMixError("Cannot open the sound output: " + why +
                         "\nTo play without sound, start the game with SDL_AUDIODRIVER=dummy.");
 }
 
-// Loaded once, on the first call.
-const SdlApi& LoadSdl() {
-    static SdlApi api;
-    static std::string failure = [] {
-        SharedLibrary library("libSDL2-2.0.so.0");
-        bool all = true;
-#define WISPET_RESOLVE(name) all = library.Resolve("SDL_" #name, api.name) && all;
-        WISPET_SDL_FUNCTIONS(WISPET_RESOLVE)
-#undef WISPET_RESOLVE
-        return all ? std::string() : library.error();
-    }();
-    if (!failure.empty()) Fail(failure);
-    return api;
+const SdlApi& LoadSdlOrFail() {
+    std::string why;
+    const SdlApi* api = LoadSdl(why);
+    if (!api) Fail(why);
+    return *api;
 }
-
-#undef WISPET_SDL_FUNCTIONS
 
 void Feed(void* mix, Uint8* stream, int bytes) {
     static_cast<WaveMix*>(mix)->Render(reinterpret_cast<int16_t*>(stream),
@@ -52,9 +26,6 @@ void Feed(void* mix, Uint8* stream, int bytes) {
 class SdlOutput final : public SoundOutput {
   public:
     SdlOutput(const SdlApi& sdl, WaveMix& mix) : sdl_(sdl) {
-        // The game is a Qt program: SDL must leave SIGINT and SIGTERM alone, or they would not end
-        // it.
-        sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) Fail(sdl_.GetError());
         SDL_AudioSpec want{};
         want.freq = WaveMix::SampleRate;
@@ -86,5 +57,5 @@ class SdlOutput final : public SoundOutput {
 }  // namespace
 
 std::unique_ptr<SoundOutput> OpenSdlOutput(WaveMix& mix) {
-    return std::make_unique<SdlOutput>(LoadSdl(), mix);
+    return std::make_unique<SdlOutput>(LoadSdlOrFail(), mix);
 }

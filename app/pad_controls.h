@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "app/gamepads.h"
+#include "records/name_arcade.h"
+
+// What a game controller's buttons do. In play: the D-pad and the stick move
+// left and right, repeating while held; the D-pad's up and A, B, X and Y
+// turn; down drops; Start does what Enter does. The game key a press stands
+// for, or 0 for none.
+int GameKeyOf(PadPress press);
+
+// In the name dialog: up and down, held or not, go through the characters,
+// left and right move the cursor, A and Start confirm, B deletes.
+std::optional<ArcadeKey> ArcadeKeyOf(PadPress press);
