@@ -18,8 +18,13 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::applicationName() + ", a " + WISPET_SUMMARY +
-                                     ".\nPlay with Enter and the arrow keys.");
+    parser.setApplicationDescription(
+        QCoreApplication::applicationName() + ", a " + WISPET_SUMMARY +
+        ".\nPlay with Enter and the arrow keys, or with a game controller:\n"
+        "Start does what Enter does, the D-pad or the left stick\n"
+        "moves and drops, D-pad up, A, B, X and Y turn. In the name\n"
+        "dialog up and down choose a character, left and right move\n"
+        "the cursor, A confirms and B deletes.");
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
     parser.addOption(help);

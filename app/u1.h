@@ -32,8 +32,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     TNameform& Nameform();
     // The game controllers, started a little after the first frame. They
     // steer only while one of the game's windows is the active one.
-    Gamepads gamepads{{[this] { return InFront(); }, [this](PadPress press) { PadPressed(press); },
-                       {}}};
+    Gamepads gamepads{
+        {[this] { return InFront(); }, [this](PadPress press) { PadPressed(press); }, {}}};
 
     // Host
     void RenderBoard() override;

@@ -8,20 +8,19 @@ class SharedLibrary;
 
 // The functions of SDL2 the game calls: the sound fallback's audio device
 // and the game controllers.
-#define WISPET_SDL_FUNCTIONS(X)   \
-    X(SetHint)                    \
-    X(GetError)                   \
-    X(InitSubSystem)              \
-    X(QuitSubSystem)              \
-    X(OpenAudioDevice)            \
-    X(PauseAudioDevice)           \
-    X(CloseAudioDevice)           \
-    X(PumpEvents)                 \
-    X(PeepEvents)                 \
-    X(GameControllerOpen)         \
-    X(GameControllerClose)        \
-    X(GameControllerGetJoystick)  \
-    X(GameControllerFromInstanceID) \
+#define WISPET_SDL_FUNCTIONS(X)  \
+    X(SetHint)                   \
+    X(GetError)                  \
+    X(InitSubSystem)             \
+    X(QuitSubSystem)             \
+    X(OpenAudioDevice)           \
+    X(PauseAudioDevice)          \
+    X(CloseAudioDevice)          \
+    X(PumpEvents)                \
+    X(PeepEvents)                \
+    X(GameControllerOpen)        \
+    X(GameControllerClose)       \
+    X(GameControllerGetJoystick) \
     X(JoystickInstanceID)
 
 struct SdlApi {

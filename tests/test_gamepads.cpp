@@ -57,7 +57,9 @@ struct Window {
         game.PieceA = {16 * column, -16, 0, true};
         game.PieceB = {16 * column - 16, -16, 1, true};
     }
-    bool Playing() { return QTest::qWaitFor([&] { return !game.Idle; }, 10000); }
+    bool Playing() {
+        return QTest::qWaitFor([&] { return !game.Idle; }, 10000);
+    }
 };
 
 // Presses one button at a time, each let go once the game has read it, the
@@ -117,16 +119,15 @@ class TestGamepads : public QObject {
 
         // "Foo" less its three letters; down from the free place gives the
         // last characters, up the first; the cursor moves to the next place.
-        const QList<int> name = {
-            SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_B,
-            SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-            SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-            SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-            SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-            SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-            SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-            SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_LEFT,
-            SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_A};
+        const QList<int> name = {SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_B,
+                                 SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                 SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                                 SDL_CONTROLLER_BUTTON_DPAD_UP,   SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                                 SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                 SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                 SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                 SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                 SDL_CONTROLLER_BUTTON_DPAD_UP,   SDL_CONTROLLER_BUTTON_A};
         int typed = 0;
         bool turned = false;
         enum { Ready, Played, Over, Fresh, Again } stage = Ready;
@@ -223,11 +224,10 @@ class TestGamepads : public QObject {
             QString found;
             QVERIFY(QTest::qWaitFor(
                 [&] {
-                    found = ToolOutput("xdotool",
-                                       {"search", "--onlyvisible",
-                                        "--classname", "another"},
-                                       "DISPLAY", qEnvironmentVariable("DISPLAY"))
-                                .trimmed();
+                    found =
+                        ToolOutput("xdotool", {"search", "--onlyvisible", "--classname", "another"},
+                                   "DISPLAY", qEnvironmentVariable("DISPLAY"))
+                            .trimmed();
                     return !found.isEmpty();
                 },
                 10000));
@@ -388,7 +388,8 @@ int main(int argc, char* argv[]) {
     qputenv("SDL_GAMECONTROLLERCONFIG", PlainStickMapping);
     PrivateDisplay display({.windowManager = true});
     if (display.name().isEmpty()) {
-        std::fprintf(stderr, "no X server with a window manager: %s\n", qPrintable(display.errors()));
+        std::fprintf(stderr, "no X server with a window manager: %s\n",
+                     qPrintable(display.errors()));
         return 1;
     }
     qputenv("DISPLAY", display.name().toUtf8());
