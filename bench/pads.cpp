@@ -45,18 +45,26 @@ ThreadUsage ReadThread() {
     return {ns / 1e9, slices};
 }
 
+// The event loop left to itself meanwhile: QTest::qWait would poll.
+void RunFor(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void Idle(const char* what, double seconds) {
     const ThreadUsage before = ReadThread();
-    QTest::qWait(static_cast<int>(seconds * 1000));
+    RunFor(seconds);
     const ThreadUsage after = ReadThread();
     std::printf("%-52s %10.1f %9.3f%%\n", what, (after.wakeups - before.wakeups) / seconds,
                 100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds);
 }
 
-// The focus taken from the game's window, as when the player turns to another program.
-void FocusElsewhere() {
+// The focus given to `window`, or taken from the game's window to none of
+// its own, as when the player turns to another program.
+void Focus(unsigned long window) {
     Display* display = XOpenDisplay(nullptr);
-    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
     XCloseDisplay(display);
 }
 
@@ -75,7 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench-pads: the window or its controllers did not start\n");
         return 1;
     }
-    QTest::qWait(2000);  // the start cue has ended
+    RunFor(2);  // the start cue has ended
 
     std::printf("%-52s %10s %10s\n", "ready state, the window's thread", "wakeups/s", "CPU");
     Idle("no controller", idle);
@@ -84,21 +92,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench-pads: no virtual controller\n");
         return 1;
     }
-    QTest::qWait(500);
+    RunFor(0.5);
     Idle("one controller, untouched, the game in front", idle);
-    FocusElsewhere();
+    Focus(PointerRoot);
     if (!QTest::qWaitFor([&] { return !w.isActiveWindow(); }, 5000)) {
         std::fprintf(stderr, "bench-pads: the window kept the focus\n");
         return 1;
     }
-    QTest::qWait(500);
+    RunFor(0.5);
     Idle("one controller, untouched, another window in front", idle);
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w)) return 1;
+    Focus(w.winId());
+    if (!QTest::qWaitForWindowActive(&w)) {
+        std::fprintf(stderr, "bench-pads: the window did not get the focus back\n");
+        return 1;
+    }
 
     // A game whose pair hangs at the top: every press moves it, nothing lands.
     Game& game = w.game;
-    if (!pad.Tap(SDL_CONTROLLER_BUTTON_START)) return 1;
+    if (!pad.Tap(SDL_CONTROLLER_BUTTON_START) || game.Idle) {
+        std::fprintf(stderr, "bench-pads: Start did not start a game\n");
+        return 1;
+    }
     game.Tag = 0;  // no difficulty step for 17 seconds
     game.FallSpeed = 0;
     game.PieceA = {48, 0, 0, true};
@@ -150,11 +164,13 @@ int main(int argc, char** argv) {
 
     std::sort(latencies.begin(), latencies.end());
     const bool missed = latencies.empty() || latencies.front() < 0;
-    std::printf("\n%-52s %10s %10s %10s\n", "button to the pair redrawn, moved", "median ms",
-                "worst ms", "goal");
-    std::printf("%-52s %10.1f %10.1f %10s%s\n", "D-pad left and right, the game in front",
-                missed ? -1 : latencies[latencies.size() / 2], missed ? -1 : latencies.back(),
-                "16.7 ms", missed ? "  (a press was not answered)" : "");
+    const auto at = [&](double share) {
+        return missed ? -1 : latencies[static_cast<size_t>(share * (latencies.size() - 1))];
+    };
+    std::printf("\n%-40s %10s %10s %10s %10s\n", "button to the pair redrawn, moved", "median ms",
+                "95 % ms", "worst ms", "goal");
+    std::printf("%-40s %10.1f %10.1f %10.1f %10s%s\n", "D-pad left and right, game in front",
+                at(0.5), at(0.95), at(1), "16.7 ms", missed ? "  (a press was not answered)" : "");
     pad.Unplug();
     w.close();
     return 0;

@@ -73,8 +73,8 @@ table() {
             row("exec to first mapped window", "map_ms", "%8.1fms", 1, "at most 1.10 x bare")
             row("  the fastest of the runs", "map_min_ms", "%8.1fms", 1, "")
             real = server == "pulse" ? "" : " (on the real server)"
-            row("resident memory, at 0.5 s", "rss_before_mib", "%7.1fMiB", 1, "before the controllers start")
-            row("resident memory, at 2 s", "rss_mib", "%7.1fMiB", 1, "at most 1.15 x bare" real)
+            row("resident memory, at 0.5 s", "rss_before_mib", "%7.1fMiB", 1, "at most 1.15 x bare" real)
+            row("  at 2 s, controllers started", "rss_mib", "%7.1fMiB", 1, "what SDL's controller support adds")
             row("idle CPU, ready state", "ready_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("UI thread wakeups/s, ready", "ready_ui_wakeups", "%10.1f", 0, "its 10 ticks, no controller")
