@@ -188,7 +188,7 @@ void Gamepads::SteerSticks() {
 void Gamepads::Push(PadId id, bool stick, PadButton button) {
     if (!handlers_.inFront()) return;
     if (IsDirection(button)) held_ = Held{id, stick, button, Clock::now() + RepeatDelay};
-    handlers_.pressed({button, false});
+    Dispatch({button, false});
 }
 
 void Gamepads::LetGo(PadId id, bool stick, PadButton button) {
@@ -207,7 +207,15 @@ void Gamepads::RepeatHeld() {
     // One repeat a read; after a long pause of the game no burst follows.
     held_->next += RepeatInterval;
     if (held_->next < now) held_->next = now + RepeatInterval;
-    handlers_.pressed({held_->button, true});
+    Dispatch({held_->button, true});
+}
+
+// A press may run a chain or open the name dialog, in event loops of their
+// own inside this very reading. Started afresh, the timer goes on reading
+// there; Qt holds back a timer's next event while its handler runs.
+void Gamepads::Dispatch(PadPress press) {
+    if (reading_.isActive()) reading_.start();
+    handlers_.pressed(press);
 }
 
 void Gamepads::ReadOftenOrNot() {

@@ -92,6 +92,7 @@ class Gamepads : public QObject {
     void Push(PadId id, bool stick, PadButton button);
     void LetGo(PadId id, bool stick, PadButton button);
     void RepeatHeld();
+    void Dispatch(PadPress press);
     // Reads often only while there is something to read and someone to see it.
     void ReadOftenOrNot();
 

@@ -51,8 +51,6 @@ Tmainform::Tmainform(std::string hiScorePath)
 
     Timer1.setInterval(100);
     Timer1.setTimerType(Qt::PreciseTimer);
-    // Every tick sees to the controllers too, so none comes or goes unseen.
-    connect(&Timer1, &QTimer::timeout, &gamepads, &Gamepads::Read);
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
@@ -93,6 +91,7 @@ void Tmainform::FormCreate() {
 // interval, and its new events are delivered.
 void Tmainform::Timer1Timer() {
     const bool outer = std::exchange(tickHoldsTimer_, true);
+    gamepads.Read();  // at every tick, so no controller comes or goes unseen
     game.Timer1Timer();
     tickHoldsTimer_ = outer;
 }

@@ -36,18 +36,42 @@ SDL_VirtualJoystickDesc PlainStick() {
     return desc;
 }
 
+// Runs `seen` at the first exposure of a window.
+class FirstExpose : public QObject {
+  public:
+    explicit FirstExpose(std::function<void()> seen) : seen_(std::move(seen)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && seen_) {
+            std::exchange(seen_, nullptr)();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> seen_;
+};
+
 // The main window in front, its controller support started as the game starts it.
 struct Window {
     QTemporaryDir scores;
     Tmainform w{scores.filePath("ini.ini").toStdString()};
     Game& game = w.game;
 
+    // Shown and in front, its controllers started as the game starts them:
+    // not yet when its first frame shows.
     bool Up() {
+        bool startedAtFirstFrame = true;
+        FirstExpose firstFrame([&] { startedAtFirstFrame = w.gamepads.started(); });
+        w.winId();
+        w.windowHandle()->installEventFilter(&firstFrame);
         w.show();
-        if (!QTest::qWaitForWindowActive(&w)) return false;
-        if (w.gamepads.started()) qWarning("the controllers started before the first frame");
-        return !w.gamepads.started() &&
-               QTest::qWaitFor([&] { return w.gamepads.started(); }, 10000);
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w, 20000)) return false;
+        if (startedAtFirstFrame) qWarning("the controllers started before the first frame");
+        return !startedAtFirstFrame && QTest::qWaitFor([&] { return w.gamepads.started(); }, 10000);
     }
     bool Connected(int pads) {
         return QTest::qWaitFor([&] { return w.gamepads.connected() == pads; }, 10000);
@@ -59,6 +83,13 @@ struct Window {
     }
     bool Playing() {
         return QTest::qWaitFor([&] { return !game.Idle; }, 10000);
+    }
+    // The name dialog, if still open by then, is closed: a test whose
+    // controller cannot reach it fails instead of waiting in it for ever.
+    void GiveUpOnTheDialogAfter(int ms) {
+        QTimer::singleShot(ms, &w, [this] {
+            if (w.Nameform().isVisible()) w.Nameform().done(QDialog::Rejected);
+        });
     }
 };
 
@@ -158,11 +189,44 @@ class TestGamepads : public QObject {
             }
             return -1;
         });
+        window.GiveUpOnTheDialogAfter(110000);
         QTRY_VERIFY_WITH_TIMEOUT(stage == Again, 120000);
         QCOMPARE(typed, name.size());
         QCOMPARE(shownBeforeConfirming, QString("?B9"));
         QCOMPARE(game.HiNames[0], std::string("?B9"));
         QVERIFY(!game.labels.table && !game.labels.prompt);
+    }
+
+    // A drop that clears the whole well: a tick inside its chain ends the
+    // game and stops the game's timer while the name dialog is open, inside
+    // the very reading that took the press. The controller still enters the name.
+    void nameWhenTheWellIsCleared() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad pad;
+        QVERIFY(window.Connected(1));
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(window.Playing());
+        Game& game = window.game;
+        for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
+            for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
+        game.board.set(3, 12, 1);
+        game.PieceA = {48, -16, 1, true};  // upright over it: three of colour 1
+        game.PieceB = {48, -32, 1, true};
+
+        const QList<int> presses = {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_B,
+                                    SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A};
+        int pressed = 0;
+        Thumb thumb(pad, [&]() -> int {
+            if (pressed == 0) return presses[pressed++];
+            if (!window.w.Nameform().isVisible() || pressed == presses.size()) return -1;
+            return presses[pressed++];
+        });
+        window.GiveUpOnTheDialogAfter(15000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.labels.table, 20000);
+        QCOMPARE(pressed, presses.size());
+        QCOMPARE(game.HiNames[0], std::string("o"));
+        QCOMPARE(game.CountBlocks(), 0);
     }
 
     // Controllers connected before the controller support starts, and plugged
