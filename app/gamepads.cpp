@@ -74,6 +74,9 @@ Gamepads::Gamepads(Handlers handlers) : handlers_(std::move(handlers)) {
     reading_.setInterval(ReadInterval);
     reading_.setTimerType(Qt::PreciseTimer);
     connect(&reading_, &QTimer::timeout, this, &Gamepads::Read);
+    unread_.setSingleShot(true);
+    unread_.setInterval(ReadAtLeastEvery);
+    connect(&unread_, &QTimer::timeout, this, &Gamepads::Read);
 }
 
 Gamepads::~Gamepads() {
@@ -97,6 +100,7 @@ void Gamepads::Start() {
 
 void Gamepads::Read() {
     if (!sdl_) return;
+    unread_.start();  // put off again: costs no wakeup while others read
     sdl_->PumpEvents();
     SDL_Event event;
     // One at a time: a press may run a chain or the name dialog, which read in turn.

@@ -40,8 +40,12 @@ class Gamepads : public QObject {
     // SDL tells of controllers only when asked. While one is connected and
     // the game is in front, it is asked this often, the report rate of most
     // pads, so a press reaches the game well within a 60 Hz frame; otherwise
-    // only at the game's ticks, which see a controller come or go.
+    // at the game's ticks, which see a controller come or go.
     static constexpr std::chrono::milliseconds ReadInterval{8};
+    // Where the ticks stop (a paused game, the name dialog of a game that
+    // cleared the well) and no controller is read often, they are read at
+    // least this often, so that one plugged in then is seen too.
+    static constexpr std::chrono::milliseconds ReadAtLeastEvery{200};
     // The left stick counts as pushed past StickPushed and as let go once it
     // is back inside StickDeadZone (of 32767): a stick that rests a little
     // off its centre moves nothing, and one held near the edge of the push
@@ -102,4 +106,5 @@ class Gamepads : public QObject {
     std::map<PadId, Pad> pads_;
     std::optional<Held> held_;
     QTimer reading_;
+    QTimer unread_;  // fires only when nothing else has read for a while
 };

@@ -256,8 +256,10 @@ class TestGamepads : public QObject {
             QCOMPARE(moved(later, SDL_CONTROLLER_BUTTON_DPAD_LEFT), -1);
         }
         QVERIFY(window.Connected(0));
+        window.w.Timer1.stop();  // no ticks, as while the game is paused
         VirtualPad again("Plugged in again");
         QVERIFY(window.Connected(1));
+        window.w.Timer1.start();
         QCOMPARE(moved(again, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), 1);
 
         VirtualPad plain(PlainStick());
