@@ -74,7 +74,7 @@ table() {
             row("  the fastest of the runs", "map_min_ms", "%8.1fms", 1, "")
             real = server == "pulse" ? "" : " (on the real server)"
             row("resident memory, at 0.5 s", "rss_before_mib", "%7.1fMiB", 1, "at most 1.15 x bare" real)
-            row("  at 2 s, controllers started", "rss_mib", "%7.1fMiB", 1, "what SDL's controller support adds")
+            row("  at 2 s, controllers started", "rss_mib", "%7.1fMiB", 1, "what SDL adds for the controllers")
             row("idle CPU, ready state", "ready_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("UI thread wakeups/s, ready", "ready_ui_wakeups", "%10.1f", 0, "its 10 ticks, no controller")
