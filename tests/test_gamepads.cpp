@@ -436,10 +436,6 @@ class TestGamepads : public QObject {
         QFile::setPermissions(scratch.filePath("run"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         copy.SetEnv("XDG_RUNTIME_DIR", scratch.filePath("run"));
-        // A sanitizer build's leak checker lists what it left out; that is not the game speaking.
-        if (qEnvironmentVariableIsSet("LSAN_OPTIONS"))
-            copy.SetEnv("LSAN_OPTIONS",
-                        qEnvironmentVariable("LSAN_OPTIONS") + ":print_suppressions=0");
         copy.SetEnv("SDL_AUDIODRIVER", "");
         copy.SetEnv("PULSE_SERVER", server);
         QVERIFY(copy.Start());
