@@ -173,10 +173,6 @@ void Tmainform::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
-const QScreen* ScreenOf(const QWidget* window) {
-    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-}
-
 // The rectangle moved as little as it takes to lie on the screen's available
 // area, its top left corner first where it is too large.
 QRect KeptOnScreen(QRect rect, const QScreen* screen) {
@@ -194,9 +190,8 @@ int Tmainform::WindowScale() const {
 }
 
 int Tmainform::LargestWindowScale() const {
-    const QScreen* screen = ScreenOf(this);
-    if (!screen) return 1;
-    return LargestScale(screen->availableGeometry().size(),
+    if (!screen()) return 1;
+    return LargestScale(screen()->availableGeometry().size(),
                         {SizeOf(MainWindowPlaces), SizeOf(NameDialogPlaces)});
 }
 
@@ -210,7 +205,7 @@ void Tmainform::SetWindowScale(int scale) {
     const QPoint topLeftTwice = placedCentreTwice_ - QPoint(size.width(), size.height());
     const QPoint topLeft(static_cast<int>(std::floor(topLeftTwice.x() / 2.0)),
                          static_cast<int>(std::floor(topLeftTwice.y() / 2.0)));
-    placed_ = KeptOnScreen(QRect(topLeft, size), ScreenOf(this));
+    placed_ = KeptOnScreen(QRect(topLeft, size), screen());
     SetFixedGeometry(this, placed_);
 }
 

@@ -198,15 +198,15 @@ class TestWindowScale : public QObject {
     // The score label grows to the left from its right edge at every size.
     void scoreAnchored() {
         Tmainform form;
-        form.SetWindowScale(2);
         auto* score = form.findChild<QLabel*>("Labelp");
+        const int pixels = QFontInfo(score->font()).pixelSize();
+        form.SetWindowScale(2);
         const QRect place = PlaceOf(MainWindowPlaces, "Labelp");
         form.game.Score = 123456;
         form.LabelsChanged();
         QCOMPARE(score->x() + score->width(), (place.x() + place.width()) * 2);
         QCOMPARE(score->width(), score->fontMetrics().horizontalAdvance(score->text()));
-        QCOMPARE(QFontInfo(score->font()).pixelSize(),
-                 QFontInfo(Tmainform().findChild<QLabel*>("Labelp")->font()).pixelSize() * 2);
+        QCOMPARE(QFontInfo(score->font()).pixelSize(), pixels * 2);
     }
 };
 

@@ -133,6 +133,31 @@ QStringList NamesIn(const QString& path) {
     return list;
 }
 
+// A copy of the game on an X server of its own.
+class OwnServer {
+  public:
+    OwnServer(bool openbox, QSize screen, int desktop)
+        : x_({.windowManager = openbox, .screen = screen}), game(dir_.path(), x_.name()) {
+        game.SetEnv("QT_SCALE_FACTOR", QString::number(desktop));
+        game.SetEnv("XDG_CONFIG_HOME", dir_.path());
+    }
+    // Starts the game; nothing once its window is on the screen, else why not.
+    QString Start() {
+        if (x_.name().isEmpty()) return "no Xvfb, or no openbox: " + x_.errors();
+        if (!dir_.isValid()) return "no folder for the game";
+        if (!game.Start()) return "no window; X server: " + x_.errors();
+        return {};
+    }
+    const QString& display() const { return x_.name(); }
+
+  private:
+    PrivateDisplay x_;
+    QTemporaryDir dir_;
+
+  public:
+    GameCopy game;
+};
+
 }  // namespace
 
 class TestWindowSize : public QObject {
@@ -167,14 +192,10 @@ class TestWindowSize : public QObject {
         QFETCH(int, scale);
         QFETCH(QStringList, back);
         const QSize screen(1280, 1100);
-        PrivateDisplay x({.windowManager = openbox, .screen = screen});
-        QVERIFY2(!x.name().isEmpty(), qPrintable("no Xvfb, or no openbox: " + x.errors()));
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        GameCopy game(dir.path(), x.name());
-        game.SetEnv("QT_SCALE_FACTOR", QString::number(desktop));
-        game.SetEnv("XDG_CONFIG_HOME", dir.path());
-        QVERIFY2(game.Start(), qPrintable("no window; X server: " + x.errors()));
+        OwnServer copy(openbox, screen, desktop);
+        const QString failed = copy.Start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        GameCopy& game = copy.game;
         const QString window = game.mainWindow();
         const QSize own = SizeOf(MainWindowPlaces) * desktop;
         const QRect start = game.WaitForSize(window, own);
@@ -231,14 +252,10 @@ class TestWindowSize : public QObject {
         QFETCH(int, desktop);
         QFETCH(QSize, screen);
         QFETCH(int, largest);
-        PrivateDisplay x({.windowManager = openbox, .screen = screen});
-        QVERIFY2(!x.name().isEmpty(), qPrintable("no Xvfb, or no openbox: " + x.errors()));
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        GameCopy game(dir.path(), x.name());
-        game.SetEnv("QT_SCALE_FACTOR", QString::number(desktop));
-        game.SetEnv("XDG_CONFIG_HOME", dir.path());
-        QVERIFY2(game.Start(), qPrintable("no window; X server: " + x.errors()));
+        OwnServer copy(openbox, screen, desktop);
+        const QString failed = copy.Start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        GameCopy& game = copy.game;
         const QString window = game.mainWindow();
         const QSize own = SizeOf(MainWindowPlaces) * desktop;
         QCOMPARE(game.WaitForSize(window, own).size(), own);
@@ -248,7 +265,7 @@ class TestWindowSize : public QObject {
         ToolOutput("xdotool",
                    {"windowmove", "--sync", window, QString::number(corner.x()),
                     QString::number(corner.y())},
-                   "DISPLAY", x.name());
+                   "DISPLAY", copy.display());
         QRect moved;
         QVERIFY(QTest::qWaitFor([&] { return (moved = game.Geometry(window)).topLeft() == corner; },
                                 10000));
@@ -282,14 +299,10 @@ class TestWindowSize : public QObject {
         QFETCH(bool, openbox);
         const QSize screen(1280, 800);
         const int scale = 2;
-        PrivateDisplay x({.windowManager = openbox, .screen = screen});
-        QVERIFY2(!x.name().isEmpty(), qPrintable("no Xvfb, or no openbox: " + x.errors()));
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        GameCopy game(dir.path(), x.name());
-        game.SetEnv("QT_SCALE_FACTOR", "1");
-        game.SetEnv("XDG_CONFIG_HOME", dir.path());
-        QVERIFY2(game.Start(), qPrintable("no window; X server: " + x.errors()));
+        OwnServer copy(openbox, screen, 1);
+        const QString failed = copy.Start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        GameCopy& game = copy.game;
         const QString window = game.mainWindow();
         game.Keys(window, {"ctrl+equal"});
         const QSize size = SizeOf(MainWindowPlaces) * scale;
