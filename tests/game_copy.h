@@ -122,12 +122,13 @@ class GameCopy {
     // last one seen if it never came to it.
     QRect WaitForSize(const QString& window, QSize size, int timeoutMs = 10000) {
         QRect geometry;
-        QTest::qWaitFor(
+        const bool sized = QTest::qWaitFor(
             [&] {
                 geometry = Geometry(window);
                 return geometry.size() == size || !running();
             },
             timeoutMs);
+        if (!sized) qWarning("the window never came to %d x %d", size.width(), size.height());
         return geometry;
     }
     // What the screen shows of the rectangle, as the X server holds it.

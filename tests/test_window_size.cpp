@@ -93,12 +93,13 @@ QImage PaintedShot(GameCopy& game, QRect at, ControlPlaces places, int scale) {
     const QImage want = Enlarged(frame, scale);
     const QRect strip(0, want.height() - 6 * scale, want.width(), 6 * scale);
     QImage shot;
-    QTest::qWaitFor(
+    const bool painted = QTest::qWaitFor(
         [&] {
             shot = game.Screenshot(at);
             return !FirstDifference(shot.copy(strip), want.copy(strip)) || !game.running();
         },
         10000);
+    if (!painted) qWarning("the window's frame never showed");
     return shot;
 }
 
@@ -107,13 +108,14 @@ QImage PaintedShot(GameCopy& game, QRect at, ControlPlaces places, int scale) {
 std::optional<QPoint> WaitForShot(GameCopy& game, QRect at, const QImage& want,
                                   const QList<QRect>& skipped, QImage& shot) {
     std::optional<QPoint> differs;
-    QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
             shot = game.Screenshot(at);
             differs = FirstDifference(shot, want, skipped);
             return !differs || !game.running();
         },
         5000);
+    if (shown && !game.running()) qWarning("the game has ended");
     return differs;
 }
 
