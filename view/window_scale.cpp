@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -46,7 +47,7 @@ void ScaleWindow(QWidget* window, ControlPlaces places, int scale) {
 }
 
 int LargestScale(QSize area, std::initializer_list<QSize> sizes) {
-    int scale = std::max(area.width(), area.height());
+    int scale = std::numeric_limits<int>::max();
     for (const QSize size : sizes)
         scale = std::min({scale, area.width() / size.width(), area.height() / size.height()});
     return std::max(scale, 1);
