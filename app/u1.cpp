@@ -5,12 +5,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "app/pad_controls.h"
+#include "app/window_size_keys.h"
 #include "records/hiscore.h"
 #include "records/name.h"
 #include "records/sound_cues.h"
@@ -19,6 +23,7 @@
 #include "view/placement.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
+#include "view/window_scale.h"
 #include "view/window_title.h"
 
 int VirtualKey(int qtKey) {
@@ -181,14 +186,45 @@ void Tmainform::PadPressed(PadPress press) {
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<int> scale = ScaleAskedBy(*event, WindowScale())) {
+        SetWindowScale(*scale);
+        return;
+    }
     game.FormKeyDown(VirtualKey(event->key()));
+}
+
+int Tmainform::WindowScale() const {
+    return ScaleOf(this);
+}
+
+int Tmainform::LargestWindowScale() const {
+    if (!screen()) return 1;
+    return LargestScale(screen()->availableGeometry().size(),
+                        {SizeOf(MainWindowPlaces), SizeOf(NameDialogPlaces)});
+}
+
+void Tmainform::SetWindowScale(int scale) {
+    scale = std::clamp(scale, 1, LargestWindowScale());
+    if (scale == WindowScale()) return;
+    if (geometry() != placed_) placedCentreTwice_ = 2 * pos() + QPoint(width(), height());
+    ScaleWindow(this, MainWindowPlaces, scale);
+    SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+    const QSize size = SizeOf(MainWindowPlaces) * scale;
+    const QPoint topLeftTwice = placedCentreTwice_ - QPoint(size.width(), size.height());
+    const QPoint topLeft(static_cast<int>(std::floor(topLeftTwice.x() / 2.0)),
+                         static_cast<int>(std::floor(topLeftTwice.y() / 2.0)));
+    const QRect wanted(topLeft, size);
+    placed_ = screen()
+                  ? QRect(PlacedOnArea(size, screen()->availableGeometry(), wanted.center()), size)
+                  : wanted;
+    SetFixedGeometry(this, placed_);
 }
 
 void Tmainform::RenderBoard() {
     ComposePlayfield(ura, bk, game.board, game.PieceA, game.PieceB, sprites);
     main->setPicture(ura);
     main->repaint();
-    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()), ScoreLabelRight);
+    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()));
     DrawGauge(deathbarura, game.RiseThreshold, game.LandingCount);
     deathbar->setPicture(deathbarura);
     deathbar->repaint();
@@ -212,7 +248,7 @@ void Tmainform::LabelsChanged() {
     // The labels break their lines at each carriage return.
     Labelhn->setText(QString::fromStdString(game.labels.names).replace('\r', '\n'));
     Labelhs->setText(QString::fromStdString(game.labels.scores).replace('\r', '\n'));
-    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()), ScoreLabelRight);
+    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()));
 }
 
 void Tmainform::ProcessMessages() {
