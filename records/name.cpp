@@ -9,10 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTextBoundaryFinder>
 #include <QToolButton>
-#include <QValidator>
 
+#include "records/name_text_qt.h"
 #include "view/art.h"
 #include "view/label.h"
 #include "view/layout.h"
@@ -34,24 +33,6 @@ class NameEdit : public QLineEdit {
         QLineEdit::focusInEvent(event);
         if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
             selectAll();
-    }
-};
-
-// At most three characters as the player sees them: an emoji, a kana or an
-// accented letter typed as two code points each count as one.
-class NameLength : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        return Characters(text) <= 3 ? Acceptable : Invalid;
-    }
-
-  private:
-    static int Characters(const QString& text) {
-        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
-        int count = 0;
-        while (boundaries.toNextBoundary() > 0) ++count;
-        return count;
     }
 };
 
@@ -101,7 +82,7 @@ TNameform::TNameform(QWidget& owner, const FramePictures& frame)
 
     Edit1 = new NameEdit("Foo", this);
     Edit1->setGeometry(24, 56, 105, 20);
-    Edit1->setValidator(new NameLength(Edit1));
+    Edit1->setValidator(new NameValidator(Edit1));
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Edit1->setInputMethodHints(Qt::ImhNone);
     Edit1->installEventFilter(this);
