@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/identity.h"
+#include "app/no_display.h"
 #include "app/quit_signals.h"
 #include "app/u1.h"
 #include "view/icon.h"
@@ -12,11 +13,13 @@ int main(int argc, char* argv[]) {
     // On a high-density screen the pictures are enlarged by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    DisplayCheck displayCheck;
     QApplication app(argc, argv);
+    displayCheck.Opened();
     QApplication::setWindowIcon(WispIcons());
 
     Tmainform mainform;
-    QuitSignals quitSignals([&] { mainform.close(); });
+    QuitSignals quitSignals([&] { mainform.Quit(); });
     mainform.show();
     return app.exec();
 }

@@ -4,16 +4,17 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QThread>
 #include <QWindow>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 #include "records/hiscore.h"
 #include "records/name.h"
 #include "records/sound_cues.h"
 #include "view/draglabel.h"
+#include "view/error_box.h"
 #include "view/picture.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
@@ -37,6 +38,12 @@ int VirtualKey(int qtKey) {
     }
 }
 
+namespace {
+
+Tmainform* liveWindow = nullptr;  // the one whose table a process exit saves
+
+}  // namespace
+
 Tmainform::Tmainform(std::string hiScorePath)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
@@ -55,9 +62,21 @@ Tmainform::Tmainform(std::string hiScorePath)
     FormCreate();
     CentreOnScreen(this);
     Timer1.start();
+
+    static const bool saveAtExit = std::atexit([] {
+                                       if (liveWindow) liveWindow->SaveBeforeExit();
+                                   }) == 0;
+    if (saveAtExit) liveWindow = this;
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+    if (liveWindow == this) liveWindow = nullptr;
+}
+
+void Tmainform::Quit() {
+    EndErrorBoxes();
+    close();
+}
 
 void Tmainform::FormCreate() {
     game.SetStartCounters();
@@ -103,8 +122,9 @@ void Tmainform::FormClose() {
     closed_ = true;
     // A close while the name dialog is open (a signal, the session ending)
     // ends the dialog too; that game's score then goes into the table under
-    // the name last handed back, and is saved on its own.
+    // the name last handed back, and is saved with it.
     if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
+    game.RecordWaitingScore();
     game.Closing = true;
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
@@ -124,10 +144,18 @@ void Tmainform::FormClose() {
 void Tmainform::SaveHiScores() {
     try {
         IniFile.Save(game.HiNames, game.HiScores);
+        tableUnsaved_ = false;
     } catch (const IniWriteError& error) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              QString::fromStdString(error.what()));
+        tableUnsaved_ = true;
+        ShowErrorBox(this, QString::fromStdString(error.what()));
     }
+}
+
+void Tmainform::SaveBeforeExit() {
+    if (closed_) return;
+    closed_ = true;
+    EndErrorBoxes();  // the display may be gone: a failure goes to standard error
+    if (game.RecordWaitingScore() || tableUnsaved_) SaveHiScores();
 }
 
 void Tmainform::HighScoresChanged() {

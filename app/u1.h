@@ -27,6 +27,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     ~Tmainform() override;
 
     Game game{*this};
+    // Ends the game when it is told to from outside (a quit signal, the
+    // session ending): closes whatever error box is open, then the window, as
+    // its close button does.
+    void Quit();
     // The name dialog, made on its first use.
     TNameform& Nameform();
 
@@ -62,6 +66,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Writes the table; a failure is shown, and the table stays to be written again.
     void SaveHiScores();
+    // Run when the process exits without the window having closed, as the
+    // toolkit makes it when the X server goes away: the score that waits in
+    // the name dialog and whatever a failed save left are saved.
+    void SaveBeforeExit();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
 
@@ -70,6 +78,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // ended is still saved.
     HiScoreFile IniFile;
     bool closed_ = false;
+    bool tableUnsaved_ = false;    // the last save of the table failed
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
 
     // Working pictures, never shown.

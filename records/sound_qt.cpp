@@ -1,8 +1,9 @@
 #include "records/sound_qt.h"
 
 #include <QFile>
-#include <QMessageBox>
 #include <cstdlib>
+
+#include "view/error_box.h"
 
 // Out of any namespace, as the resource macro needs.
 static void InitWaveResources() {
@@ -11,13 +12,14 @@ static void InitWaveResources() {
 
 namespace {
 
-void ShowError(QWidget* parent, const EWaveMixError& error) {
-    QMessageBox::critical(parent, "Wispet", QString::fromStdString(error.what()));
+bool ShowError(QWidget* parent, const EWaveMixError& error) {
+    return ShowErrorBox(parent, QString::fromStdString(error.what()));
 }
 
+// A quit signal or the session's end that closed the box has closed the
+// game, and saved its table, meanwhile: the program then ends as it does.
 [[noreturn]] void Quit(const EWaveMixError& error) {
-    ShowError(nullptr, error);
-    std::exit(EXIT_FAILURE);
+    std::exit(ShowError(nullptr, error) ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 }  // namespace

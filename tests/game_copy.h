@@ -2,7 +2,9 @@
 // Copies of the real game played under a private X server, as a player plays
 // them: keys and clicks through xdotool, signals from outside.
 
+#include <grp.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +29,14 @@ class GameCopy {
     QString iniPath() const { return folder_ + "/ini.ini"; }
     // Set in the game's environment when it starts, over the test's own.
     void SetEnv(const QString& name, const QString& value) { env_.insert(name, value); }
+    void UnsetEnv(const QString& name) { unset_ << name; }
+    // The game runs as this user (the test must be root), as a player would.
+    void RunAs(uid_t user, gid_t group) {
+        game_.setChildProcessModifier([user, group] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                ::_exit(126);
+        });
+    }
 
     // Installs the program beside the folder's ini.ini and starts it; true once
     // its window is on the screen.
@@ -38,6 +48,7 @@ class GameCopy {
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("SDL_AUDIODRIVER", "dummy");
         for (const QString& name : env_.keys()) env.insert(name, env_.value(name));
+        for (const QString& name : unset_) env.remove(name);
         game_.setProcessEnvironment(env);
         game_.setWorkingDirectory(folder_);
         startClock_.start();
@@ -105,7 +116,9 @@ class GameCopy {
     // Starts a game and drops every pair until the name dialog asks for a
     // name; gives the dialog's window, or nothing if it never came.
     QString PlayToTheNameDialog(int timeoutMs = 90000) {
-        Keys(mainWindow_, {"Return"});
+        // From the ready state the first Enter starts the game and the second
+        // does nothing; after a game the first shows a fresh board.
+        Keys(mainWindow_, {"Return", "Return"});
         QElapsedTimer playing;
         playing.start();
         while (playing.elapsed() < timeoutMs && game_.state() == QProcess::Running) {
@@ -152,6 +165,12 @@ class GameCopy {
         if (status != 0) qWarning("the game's standard error:\n%s", qPrintable(standardError()));
         return status;
     }
+    // The signal that ended the game, 0 if it ended by itself.
+    int KilledBy() const {
+        return game_.state() == QProcess::NotRunning && game_.exitStatus() == QProcess::CrashExit
+                   ? game_.exitCode()
+                   : 0;
+    }
     bool running() const { return game_.state() == QProcess::Running; }
     // All the game has written to standard error so far.
     QString standardError() {
@@ -169,6 +188,7 @@ class GameCopy {
     QString folder_;
     QString display_;
     QProcessEnvironment env_;
+    QStringList unset_;
     QProcess game_;
     QString mainWindow_;
     QElapsedTimer startClock_;
