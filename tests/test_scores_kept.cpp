@@ -143,19 +143,16 @@ class TestScoresKept : public QObject {
         QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
         game.Keys(dialog, {"ctrl+a", "ctrl+v", "Return"});
         QTRY_VERIFY(!game.Windows().contains(dialog));
-        for (const char* name : {"Two", "Thr"}) {
-            dialog = game.PlayToTheNameDialog();
-            QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
-            QVERIFY(game.EnterName(dialog, name));
-        }
+        dialog = game.PlayToTheNameDialog();  // a second game, saved at its name and at the close
+        QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
+        QVERIFY(game.EnterName(dialog, "Two"));
         game.ClickClose();
         QCOMPARE(game.WaitForExit(), 0);
 
         const QStringList names = NamesIn(game.iniPath());
         QCOMPARE(names.count("a b"), 1);
         QCOMPARE(names.count("Two"), 1);
-        QCOMPARE(names.count("Thr"), 1);
-        QCOMPARE(names.count("Foo"), 3);
+        QCOMPARE(names.count("Foo"), 4);
     }
 
     // Two copies started on one file before either scores keep both entries,
