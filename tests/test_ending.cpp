@@ -14,19 +14,9 @@
 #include <optional>
 
 #include "game_copy.h"
-#include "records/hiscore.h"
+#include "table_in_file.h"
 
 namespace {
-
-QStringList NamesIn(const QString& path) {
-    HiScoreFile file(path.toStdString());
-    HiScoreNames names;
-    HiScoreValues scores{};
-    file.Load(names, scores);
-    QStringList list;
-    for (const std::string& name : names) list << QString::fromStdString(name);
-    return list;
-}
 
 // Another program holding the folder's lock, as `flock FOLDER sleep 600` does,
 // until Release().
