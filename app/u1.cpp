@@ -124,7 +124,7 @@ void Tmainform::FormClose() {
     // ends the dialog too; that game's score then goes into the table under
     // the name last handed back, and is saved with it.
     if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
-    game.RecordWaitingScore();
+    if (game.RecordWaitingScore()) tableUnsaved_ = true;
     game.Closing = true;
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
@@ -133,6 +133,7 @@ void Tmainform::FormClose() {
     }
     Pause(120);
     SaveHiScores();  // when it fails, the old file is still whole; the game closes all the same
+    closeHasSaved_ = true;
     // The handles are cleared, so a chain resolution ending after the close plays nothing.
     for (WaveHandle* wave : {&SoundRise, &SoundClear, &SoundLandB, &SoundLandA}) {
         if (*wave) WaveMix1.FreeWave(*wave);
@@ -152,13 +153,15 @@ void Tmainform::SaveHiScores() {
 }
 
 void Tmainform::SaveBeforeExit() {
-    if (closed_) return;
-    closed_ = true;
+    if (closeHasSaved_) return;
+    closeHasSaved_ = true;
     EndErrorBoxes();  // the display may be gone: a failure goes to standard error
-    if (game.RecordWaitingScore() || tableUnsaved_) SaveHiScores();
+    if (game.RecordWaitingScore()) tableUnsaved_ = true;
+    if (tableUnsaved_) SaveHiScores();
 }
 
 void Tmainform::HighScoresChanged() {
+    tableUnsaved_ = true;
     SaveHiScores();
 }
 

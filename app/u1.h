@@ -66,9 +66,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Writes the table; a failure is shown, and the table stays to be written again.
     void SaveHiScores();
-    // Run when the process exits without the window having closed, as the
-    // toolkit makes it when the X server goes away: the score that waits in
-    // the name dialog and whatever a failed save left are saved.
+    // Run when the process exits before the close has saved, as the toolkit
+    // makes it when the X server goes away: the score that waits in the name
+    // dialog, and whatever no save has written yet, are saved.
     void SaveBeforeExit();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
@@ -78,7 +78,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // ended is still saved.
     HiScoreFile IniFile;
     bool closed_ = false;
-    bool tableUnsaved_ = false;    // the last save of the table failed
+    bool closeHasSaved_ = false;   // the close has written the table, or tried to
+    bool tableUnsaved_ = false;    // the table holds what no save has written yet
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
 
     // Working pictures, never shown.
