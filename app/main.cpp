@@ -1,8 +1,6 @@
-#include <QApplication>
-
+#include "app/application.h"
 #include "app/command_line.h"
 #include "app/identity.h"
-#include "app/no_display.h"
 #include "app/quit_signals.h"
 #include "app/u1.h"
 #include "view/icon.h"
@@ -13,13 +11,11 @@ int main(int argc, char* argv[]) {
     // On a high-density screen the pictures are enlarged by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    DisplayCheck displayCheck;
-    QApplication app(argc, argv);
-    displayCheck.Opened();
+    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     QApplication::setWindowIcon(WispIcons());
 
     Tmainform mainform;
     QuitSignals quitSignals([&] { mainform.Quit(); });
     mainform.show();
-    return app.exec();
+    return app->exec();
 }

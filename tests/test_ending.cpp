@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "game_copy.h"
-#include "table_in_file.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <csignal>
 
 #include "game_copy.h"
-#include "table_in_file.h"
 
 namespace {
 
