@@ -16,10 +16,10 @@ bool ShowError(QWidget* parent, const EWaveMixError& error) {
     return ShowErrorBox(parent, QString::fromStdString(error.what()));
 }
 
-// A quit signal or the session's end that closed the box has closed the
-// game, and saved its table, meanwhile: the program then ends as it does.
-[[noreturn]] void Quit(const EWaveMixError& error) {
-    std::exit(ShowError(nullptr, error) ? EXIT_FAILURE : EXIT_SUCCESS);
+// Unless a quit signal or the session's end closed the box: that has closed
+// the game, and saved its table, meanwhile, and the program ends as it does.
+void Quit(const EWaveMixError& error) {
+    if (ShowError(nullptr, error)) std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -54,5 +54,6 @@ std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix) {
         return OpenSoundOutput(mix);
     } catch (const EWaveMixError& error) {
         Quit(error);
+        return nullptr;
     }
 }
