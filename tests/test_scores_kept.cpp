@@ -82,8 +82,10 @@ class TestScoresKept : public QObject {
             QCOMPARE(TableIn(game.iniPath()), Defaults);
             return;
         }
+        // Two signals the game has not yet taken are delivered lowest number
+        // first, so either may come second (and one signal sent twice is one).
         QCOMPARE(game.WaitForExit(), -2);
-        QCOMPARE(game.KilledBy(), sent.last());
+        QVERIFY2(sent.contains(game.KilledBy()), qPrintable(QString::number(game.KilledBy())));
         if (QFile::exists(game.iniPath())) QCOMPARE(TableIn(game.iniPath()), Defaults);
     }
 
