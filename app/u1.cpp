@@ -155,10 +155,26 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tmainform::FirstFrameShown() {
-    if (!closed_ && !WaveMix1Output) WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    if (closed_ || WaveMix1Output) return;
+    // Called on the output's own thread; the slot is named so that nothing
+    // of the call is made there but the posting.
+    WaveMix1Output = std::make_unique<SoundDevice>(WaveMix1, [this] {
+        QMetaObject::invokeMethod(this, "NoSoundOutput", Qt::QueuedConnection);
+    });
+}
+
+void Tmainform::NoSoundOutput() {
+    const std::string why = WaveMix1Output->NoOutputReason();
+    WaveMix1Output.reset();  // its thread has ended
+    QuitForNoSoundOutput(why);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (event->key() == Qt::Key_M && plain) {
+        if (!event->isAutoRepeat()) SetSoundOn(!SoundOn());
+        return;
+    }
     game.FormKeyDown(VirtualKey(event->key()));
 }
 

@@ -15,11 +15,6 @@ void ShowError(QWidget* parent, const EWaveMixError& error) {
     QMessageBox::critical(parent, "Wispet", QString::fromStdString(error.what()));
 }
 
-[[noreturn]] void Quit(const EWaveMixError& error) {
-    ShowError(nullptr, error);
-    std::exit(EXIT_FAILURE);
-}
-
 }  // namespace
 
 WaveHandle OpenWaveResource(WaveMix& mix, const QString& name) {
@@ -47,10 +42,7 @@ WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent) 
     }
 }
 
-std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix) {
-    try {
-        return OpenSoundOutput(mix);
-    } catch (const EWaveMixError& error) {
-        Quit(error);
-    }
+void QuitForNoSoundOutput(const std::string& why) {
+    ShowError(nullptr, EWaveMixError(why));
+    std::exit(EXIT_FAILURE);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "records/sound_output.h"
 #include "records/wavemix.h"
@@ -15,5 +16,5 @@ WaveHandle OpenWaveResource(WaveMix& mix, const QString& name);
 // The same, but a failure is shown in an error box and gives no wave.
 WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent);
 
-// Opens the sound output; without one the program shows why and ends.
-std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix);
+// Shows why the game has no sound output at all, and ends the program.
+[[noreturn]] void QuitForNoSoundOutput(const std::string& why);

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "records/sound_cues.h"
 #include "records/sound_output.h"
@@ -94,11 +96,13 @@ class TestMixer : public QObject {
     void rejects_data();
     void rejects();
     void rejects_bad_calls();
+    void cues_while_another_thread_renders();
 };
 
 // steps: "<sample> cue <Cue>", "<sample> play <channel> <wave> <options>",
-// "<sample> flush <channel>", "<sample> free <wave>", each when the output
-// has reached that sample. heard: "<wave>@<start>" or "<wave>@<start>-<cut>".
+// "<sample> flush <channel>", "<sample> free <wave>", "<sample> off",
+// "<sample> on", "<sample> drop", each when the output has reached that sample. heard:
+// "<wave>@<start>" or "<wave>@<start>-<cut>".
 void TestMixer::heard_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("heard");
@@ -140,6 +144,18 @@ void TestMixer::heard_data() {
         << "XR@0-512 XS@512";
     QTest::newRow("without option 4: behind what is mixed already") << "512 play 3 XS 0"
                                                                     << "XS@11537";
+    QTest::newRow("switched off: silent at once") << "0 cue Rise; 0 cue LandA; 1000 off"
+                                                  << "XR@0-1000 XS@0-1000";
+    QTest::newRow("cues while off are dropped: switched on, none of them is heard")
+        << "0 off; 100 cue Rise; 100 cue LandA; 200 cue Rise; 300 cue Clear; 5000 on; 6000 cue "
+           "LandA"
+        << "XS@6000";
+    QTest::newRow("a rise after switching on: at once, behind nothing")
+        << "0 cue Rise; 1000 off; 1000 cue Rise; 2000 on; 2000 cue Rise"
+        << "XR@0-1000 XR@2000";
+    QTest::newRow("dropped: silent at once, and the next cue is taken")
+        << "0 cue Rise; 0 cue LandB; 1000 drop; 1000 cue LandA"
+        << "XR@0-1000 XS@0-1000 XS@1000";
 }
 
 void TestMixer::heard() {
@@ -167,6 +183,8 @@ void TestMixer::heard() {
         if (w[1] == "play") mix.Play(w[2].toInt(), byName.at(w[3]), w[4].toUInt());
         if (w[1] == "flush") mix.FlushChannel(w[2].toInt());
         if (w[1] == "free") mix.FreeWave(byName.at(w[2]));
+        if (w[1] == "off" || w[1] == "on") mix.SetOn(w[1] == "on");
+        if (w[1] == "drop") mix.Drop();
     }
     const size_t length = out.size() + 3 * 19205;
     RenderTo(mix, out, length);
@@ -302,6 +320,47 @@ void TestMixer::rejects_bad_calls() {
     mix.FreeWave(wave);
     QVERIFY_THROWS_EXCEPTION(EWaveMixError, mix.Play(3, wave, WaveMix::StartAtOnce));
     QVERIFY_THROWS_EXCEPTION(EWaveMixError, mix.FreeWave(wave));
+}
+
+// The output renders on a thread of its own while the game gives cues,
+// switches the sound and replaces the listener on another. Once a listener
+// is replaced it is never called again.
+void TestMixer::cues_while_another_thread_renders() {
+    WaveMix mix;
+    const CueWaves cues{OpenWaveResource(mix, "XS"), OpenWaveResource(mix, "XS"),
+                        OpenWaveResource(mix, "XD"), OpenWaveResource(mix, "XR")};
+    std::atomic<bool> done = false;
+    std::atomic<long> rendered = 0;
+    std::thread output([&] {
+        std::vector<int16_t> buffer(SoundOutput::BufferSamples);
+        while (!done) {
+            mix.Render(buffer.data(), buffer.size());
+            mix.Silent();
+            rendered += static_cast<long>(buffer.size());
+        }
+    });
+
+    std::atomic<int> oldCalls = 0, newCalls = 0;
+    mix.SetListener([&] { ++oldCalls; });
+    for (int i = 0; i < 2000; ++i) {
+        for (Cue cue : {Cue::Start, Cue::LandA, Cue::LandB, Cue::Clear, Cue::Rise})
+            GiveCue(mix, cues, cue);
+        if (i % 100 == 50) mix.SetOn(false);
+        if (i % 100 == 60) mix.SetOn(true);
+        if (i % 100 == 70) mix.Drop();
+    }
+    mix.SetListener([&] { ++newCalls; });
+    const int oldCallsAtReplace = oldCalls;
+    for (int i = 0; i < 100; ++i) GiveCue(mix, cues, Cue::Rise);
+    done = true;
+    output.join();
+
+    QVERIFY(rendered > 0);
+    QCOMPARE(oldCalls.load(), oldCallsAtReplace);
+    QCOMPARE(newCalls.load(), 1 + 100);  // once when set, then once a play
+    // Once when set, once a play while the sound is on (off ten rounds in a
+    // hundred), once a switch.
+    QCOMPARE(oldCallsAtReplace, 1 + 2000 * 5 - 10 * 5 * 20 + 2 * 20);
 }
 
 QTEST_GUILESS_MAIN(TestMixer)
