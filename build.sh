@@ -67,7 +67,9 @@ if [ "$mode" = package ]; then
 fi
 # The sanitizer builds keep assertions on, so every grid access is checked too.
 [ "${WISPET_SANITIZE:-0}" = 1 ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DWISPET_SANITIZE=ON)
-[ "${WISPET_SANITIZE:-0}" = thread ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DWISPET_SANITIZE=thread)
+# ThreadSanitizer asks for some optimisation, or it is slow.
+[ "${WISPET_SANITIZE:-0}" = thread ] &&
+    flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DWISPET_SANITIZE=thread)
 [ "${WISPET_WERROR:-0}" = 1 ] && flags+=(-DWISPET_WERROR=ON)
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" "${targets[@]}"

@@ -12,13 +12,17 @@
 // What the device and the thread that opens its output share.
 struct SoundDevice::Opening {
     Opening(WaveMix& mix, std::function<void()> noOutput)
-        : mix(mix), noOutput(std::move(noOutput)) {}
+        : mix(mix), noOutput(std::move(noOutput)) {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        sdlAsked = driver && *driver;
+    }
 
     void Open();
     void OpenSdl();
 
     WaveMix& mix;
     const std::function<void()> noOutput;
+    bool sdlAsked;  // SDL_AUDIODRIVER is set
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -34,8 +38,7 @@ struct SoundDevice::Opening {
 };
 
 void SoundDevice::Opening::Open() {
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (driver && *driver) return OpenSdl();
+    if (sdlAsked) return OpenSdl();
     std::string why;
     auto output = OpenPulseOutput(mix, why, [this](PulseStart how, const std::string&) {
         std::lock_guard lock(mutex);

@@ -61,15 +61,15 @@ std::unique_lock<std::recursive_mutex> SdlOutput::TakeTurn() {
 
 void SdlFeed::Render(int16_t* out, size_t count) {
     std::lock_guard lock(mutex_);
-    if (mix_)
-        mix_->Render(out, count);
+    if (rendering_)
+        mix_.Render(out, count);
     else
         std::fill(out, out + count, 0);
 }
 
 void SdlFeed::LetGo() {
     std::lock_guard lock(mutex_);
-    mix_ = nullptr;
+    rendering_ = false;
 }
 
 SdlOutput::SdlOutput(std::shared_ptr<SdlFeed> feed) : sdl_(LoadSdl()), feed_(std::move(feed)) {

@@ -9,15 +9,16 @@
 // What SDL's thread renders: the mixer, until the feed lets it go; silence after.
 class SdlFeed {
   public:
-    explicit SdlFeed(WaveMix& mix) : mix_(&mix) {}
-    WaveMix& mix() { return *mix_; }
+    explicit SdlFeed(WaveMix& mix) : mix_(mix) {}
+    WaveMix& mix() { return mix_; }
     void Render(int16_t* out, size_t count);
-    // Once it returns, the mixer is no longer touched: it may go.
+    // Once it returns, the mixer is no longer rendered: it may go.
     void LetGo();
 
   private:
+    WaveMix& mix_;
     std::mutex mutex_;
-    WaveMix* mix_;
+    bool rendering_ = true;
 };
 
 // Plays the mixer through an SDL audio device, the library loaded on first

@@ -322,13 +322,17 @@ void TestMixer::rejects_bad_calls() {
     QVERIFY_THROWS_EXCEPTION(EWaveMixError, mix.FreeWave(wave));
 }
 
-// The output renders on a thread of its own while the game gives cues,
-// switches the sound and replaces the listener on another. Once a listener
-// is replaced it is never called again.
+// The output renders on a thread of its own while the game gives cues and
+// switches the sound on another, and the output's listener is replaced on a
+// third. Once a listener is replaced it is never called again.
 void TestMixer::cues_while_another_thread_renders() {
-    WaveMix mix;
+    constexpr int Rounds = 500;
+    WaveMix mix(15, 2 * SoundOutput::BufferSamples);  // a short way ahead: each play mixes less
     const CueWaves cues{OpenWaveResource(mix, "XS"), OpenWaveResource(mix, "XS"),
                         OpenWaveResource(mix, "XD"), OpenWaveResource(mix, "XR")};
+    std::atomic<int> oldCalls = 0, newCalls = 0;
+    mix.SetListener([&] { ++oldCalls; });
+
     std::atomic<bool> done = false;
     std::atomic<long> rendered = 0;
     std::thread output([&] {
@@ -339,28 +343,29 @@ void TestMixer::cues_while_another_thread_renders() {
             rendered += static_cast<long>(buffer.size());
         }
     });
+    std::thread game([&] {
+        for (int i = 0; i < Rounds; ++i) {
+            for (Cue cue : {Cue::Start, Cue::LandA, Cue::LandB, Cue::Clear, Cue::Rise})
+                GiveCue(mix, cues, cue);
+            if (i % 100 == 50) mix.SetOn(false);
+            if (i % 100 == 60) mix.SetOn(true);
+            if (i % 100 == 70) mix.Drop();
+        }
+    });
 
-    std::atomic<int> oldCalls = 0, newCalls = 0;
-    mix.SetListener([&] { ++oldCalls; });
-    for (int i = 0; i < 2000; ++i) {
-        for (Cue cue : {Cue::Start, Cue::LandA, Cue::LandB, Cue::Clear, Cue::Rise})
-            GiveCue(mix, cues, cue);
-        if (i % 100 == 50) mix.SetOn(false);
-        if (i % 100 == 60) mix.SetOn(true);
-        if (i % 100 == 70) mix.Drop();
-    }
+    QTRY_VERIFY(oldCalls > 100);
     mix.SetListener([&] { ++newCalls; });
     const int oldCallsAtReplace = oldCalls;
-    for (int i = 0; i < 100; ++i) GiveCue(mix, cues, Cue::Rise);
+    game.join();
     done = true;
     output.join();
 
     QVERIFY(rendered > 0);
     QCOMPARE(oldCalls.load(), oldCallsAtReplace);
-    QCOMPARE(newCalls.load(), 1 + 100);  // once when set, then once a play
-    // Once when set, once a play while the sound is on (off ten rounds in a
-    // hundred), once a switch.
-    QCOMPARE(oldCallsAtReplace, 1 + 2000 * 5 - 10 * 5 * 20 + 2 * 20);
+    QVERIFY(newCalls > 1);
+    // Once each when set, once a play while the sound is on (off ten rounds
+    // in a hundred), once a switch.
+    QCOMPARE(oldCalls + newCalls, 2 + Rounds * 5 - 10 * 5 * (Rounds / 100) + 2 * (Rounds / 100));
 }
 
 QTEST_GUILESS_MAIN(TestMixer)
