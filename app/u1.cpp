@@ -5,18 +5,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
+#include "app/window_size_keys.h"
 #include "records/hiscore.h"
 #include "records/name.h"
 #include "records/sound_cues.h"
 #include "view/draglabel.h"
 #include "view/picture.h"
+#include "view/placement.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
+#include "view/window_scale.h"
 #include "view/window_title.h"
 
 int VirtualKey(int qtKey) {
@@ -53,7 +59,7 @@ Tmainform::Tmainform(std::string hiScorePath)
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
-    CentreOnScreen(this);
+    PlaceOnScreen(*this);
     Timer1.start();
 }
 
@@ -170,6 +176,10 @@ void Tmainform::NoSoundOutput() {
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<int> scale = ScaleAskedBy(*event, WindowScale())) {
+        SetWindowScale(*scale);
+        return;
+    }
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (event->key() == Qt::Key_M && plain) {
         if (!event->isAutoRepeat()) SetSoundOn(!SoundOn());
@@ -178,11 +188,38 @@ void Tmainform::keyPressEvent(QKeyEvent* event) {
     game.FormKeyDown(VirtualKey(event->key()));
 }
 
+int Tmainform::WindowScale() const {
+    return ScaleOf(this);
+}
+
+int Tmainform::LargestWindowScale() const {
+    if (!screen()) return 1;
+    return LargestScale(screen()->availableGeometry().size(),
+                        {SizeOf(MainWindowPlaces), SizeOf(NameDialogPlaces)});
+}
+
+void Tmainform::SetWindowScale(int scale) {
+    scale = std::clamp(scale, 1, LargestWindowScale());
+    if (scale == WindowScale()) return;
+    if (geometry() != placed_) placedCentreTwice_ = 2 * pos() + QPoint(width(), height());
+    ScaleWindow(this, MainWindowPlaces, scale);
+    SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+    const QSize size = SizeOf(MainWindowPlaces) * scale;
+    const QPoint topLeftTwice = placedCentreTwice_ - QPoint(size.width(), size.height());
+    const QPoint topLeft(static_cast<int>(std::floor(topLeftTwice.x() / 2.0)),
+                         static_cast<int>(std::floor(topLeftTwice.y() / 2.0)));
+    const QRect wanted(topLeft, size);
+    placed_ = screen()
+                  ? QRect(PlacedOnArea(size, screen()->availableGeometry(), wanted.center()), size)
+                  : wanted;
+    SetFixedGeometry(this, placed_);
+}
+
 void Tmainform::RenderBoard() {
     ComposePlayfield(ura, bk, game.board, game.PieceA, game.PieceB, sprites);
     main->setPicture(ura);
     main->repaint();
-    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()), ScoreLabelRight);
+    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()));
     DrawGauge(deathbarura, game.RiseThreshold, game.LandingCount);
     deathbar->setPicture(deathbarura);
     deathbar->repaint();
@@ -206,7 +243,7 @@ void Tmainform::LabelsChanged() {
     // The labels break their lines at each carriage return.
     Labelhn->setText(QString::fromStdString(game.labels.names).replace('\r', '\n'));
     Labelhs->setText(QString::fromStdString(game.labels.scores).replace('\r', '\n'));
-    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()), ScoreLabelRight);
+    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()));
 }
 
 void Tmainform::ProcessMessages() {

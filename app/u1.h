@@ -30,6 +30,17 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // The name dialog, made on its first use.
     TNameform& Nameform();
 
+    // The window's size: its 120 x 267 pixels enlarged by a whole factor, on
+    // top of whatever the desktop scales it by. A factor that does not fit
+    // the screen is brought into 1 to LargestWindowScale(). The window keeps
+    // its centre and stays on the screen; the name dialog opens at the same
+    // factor.
+    void SetWindowScale(int scale);
+    int WindowScale() const;
+    // The largest factor at which both windows fit the available area of the
+    // window's screen, in the screen's own pixels; at least 1.
+    int LargestWindowScale() const;
+
     // Host
     void RenderBoard() override;
     void ShowPreviewTile(int box, int32_t color) override;
@@ -77,6 +88,11 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // ended is still saved.
     HiScoreFile IniFile;
     bool closed_ = false;
+    // Where the last change of size put the window, and the centre it was
+    // given then in half pixels: while the window stays there, a later size
+    // keeps that centre, so that going back to a size puts it back exactly.
+    QRect placed_;
+    QPoint placedCentreTwice_;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
 
     // Working pictures, never shown.
