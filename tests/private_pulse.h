@@ -68,7 +68,10 @@ class PrivatePulse {
         return ToolOutput("pactl", args, "PULSE_SERVER", address_);
     }
 
-    // Whether the server holds a playback stream and it is corked.
+    // Whether the game's stream is on the server, and whether it is corked.
+    bool HasStream() {
+        return Pactl({"list", "sink-inputs"}).contains("application.name = \"Wispet\"");
+    }
     bool StreamCorked() { return Pactl({"list", "sink-inputs"}).contains("Corked: yes"); }
     bool StreamPlaying() { return Pactl({"list", "sink-inputs"}).contains("Corked: no"); }
 
@@ -251,4 +254,36 @@ inline double MatchThrough(const std::vector<int16_t>& heard, Sounding at,
         heardEnergy += bestEnergy;
     }
     return heardEnergy > 0 && waveEnergy > 0 ? dots / std::sqrt(heardEnergy * waveEnergy) : 0;
+}
+
+// What is heard of each of the game's waves in one sounding: the match of
+// XS, XD and XR.
+struct Heard {
+    double land, clear, rise;
+};
+
+inline Heard Matches(const std::vector<int16_t>& heard, Sounding at) {
+    return {Match(heard, at, WaveSamples("XS")), Match(heard, at, WaveSamples("XD")),
+            Match(heard, at, WaveSamples("XR"))};
+}
+
+// A landing sound alone: at least 0.6 of the landing, below 0.3 of the rise.
+inline bool LandingHeard(const std::vector<int16_t>& heard, Sounding at) {
+    const Heard h = Matches(heard, at);
+    return h.land >= 0.6 && h.rise < 0.3;
+}
+
+// Each sounding, where it is and what it matches, for a failure's message.
+inline QString Describe(const std::vector<int16_t>& heard, const std::vector<Sounding>& sounds) {
+    QString text;
+    for (const Sounding& at : sounds) {
+        const Heard h = Matches(heard, at);
+        text += QString("\n  %1-%2 s: XS %3, XD %4, XR %5")
+                    .arg(double(at.begin) / 22050, 0, 'f', 3)
+                    .arg(double(at.end) / 22050, 0, 'f', 3)
+                    .arg(h.land, 0, 'f', 2)
+                    .arg(h.clear, 0, 'f', 2)
+                    .arg(h.rise, 0, 'f', 2);
+    }
+    return text;
 }

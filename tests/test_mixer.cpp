@@ -326,7 +326,6 @@ void TestMixer::rejects_bad_calls() {
 // switches the sound on another, and the output's listener is replaced on a
 // third. Once a listener is replaced it is never called again.
 void TestMixer::cues_while_another_thread_renders() {
-    constexpr int Rounds = 500;
     WaveMix mix(15, 2 * SoundOutput::BufferSamples);  // a short way ahead: each play mixes less
     const CueWaves cues{OpenWaveResource(mix, "XS"), OpenWaveResource(mix, "XS"),
                         OpenWaveResource(mix, "XD"), OpenWaveResource(mix, "XR")};
@@ -343,29 +342,36 @@ void TestMixer::cues_while_another_thread_renders() {
             rendered += static_cast<long>(buffer.size());
         }
     });
+    // Each play with the sound on and each switch calls the listener once.
+    std::atomic<bool> stop = false;
+    int heard = 0;
     std::thread game([&] {
-        for (int i = 0; i < Rounds; ++i) {
-            for (Cue cue : {Cue::Start, Cue::LandA, Cue::LandB, Cue::Clear, Cue::Rise})
+        for (int i = 0; !stop; ++i) {
+            const bool on = i % 100 <= 50 || i % 100 >= 60;  // off after round 50, on after 59
+            for (Cue cue : {Cue::Start, Cue::LandA, Cue::LandB, Cue::Clear, Cue::Rise}) {
                 GiveCue(mix, cues, cue);
-            if (i % 100 == 50) mix.SetOn(false);
-            if (i % 100 == 60) mix.SetOn(true);
+                heard += on;
+            }
+            if (i % 100 == 50 || i % 100 == 59) {
+                mix.SetOn(i % 100 == 59);
+                ++heard;
+            }
             if (i % 100 == 70) mix.Drop();
         }
     });
 
-    QTRY_VERIFY(oldCalls > 100);
+    QTRY_VERIFY(oldCalls > 1000);
     mix.SetListener([&] { ++newCalls; });
     const int oldCallsAtReplace = oldCalls;
+    QTRY_VERIFY(newCalls > 1000);
+    stop = true;
     game.join();
     done = true;
     output.join();
 
     QVERIFY(rendered > 0);
     QCOMPARE(oldCalls.load(), oldCallsAtReplace);
-    QVERIFY(newCalls > 1);
-    // Once each when set, once a play while the sound is on (off ten rounds
-    // in a hundred), once a switch.
-    QCOMPARE(oldCalls + newCalls, 2 + Rounds * 5 - 10 * 5 * (Rounds / 100) + 2 * (Rounds / 100));
+    QCOMPARE(oldCalls + newCalls, 2 + heard);  // and once each when set
 }
 
 QTEST_GUILESS_MAIN(TestMixer)
