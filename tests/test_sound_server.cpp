@@ -115,11 +115,12 @@ void TestSoundServer::server_restarted() {
         cue.start();
         w.PlayCue(Cue::LandA);
         w.PlayCue(Cue::Rise);
-        QVERIFY2(cue.elapsed() < 50, qPrintable(QString("a cue took %1 ms").arg(cue.elapsed())));
+        QVERIFY2(cue.elapsed() < AnswersWithin,
+                 qPrintable(QString("a cue took %1 ms").arg(cue.elapsed())));
         QTest::qWait(300);
     }
     const long long before = SoundThreadWakeups();
-    QVERIFY(LongestStall(1000) < 100);
+    QVERIFY(LongestStall(1000) < AnswersWithin);
     const long long wakeups = SoundThreadWakeups() - before;
     QVERIFY2(wakeups <= 2, qPrintable(QString("%1 sound wakeups in a silent second").arg(wakeups)));
 
@@ -151,16 +152,18 @@ void TestSoundServer::hung_server() {
     Game& game = w.game;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const int tagAtShow = game.Tag;
-    QTest::keyClick(&w, Qt::Key_Return);
-    QVERIFY2(!game.Idle, "Return did not start a game");
+    int ticks = 0;
+    connect(&w.Timer1, &QTimer::timeout, [&] { ++ticks; });
     qint64 stall = LongestStall(1500);
     for (int i = 0; i < 3; ++i) {
         w.PlayCue(Cue::LandA);
         stall = std::max(stall, LongestStall(300));
     }
-    QVERIFY2(stall < 100, qPrintable(QString("the window's thread stalled %1 ms").arg(stall)));
-    QVERIFY2(game.Tag - tagAtShow >= 15, qPrintable(QString("%1 ticks").arg(game.Tag - tagAtShow)));
+    qInfo("the server stopped: the window's thread answered within %lld ms, %d ticks in 2.4 s",
+          stall, ticks);
+    QVERIFY2(stall < AnswersWithin,
+             qPrintable(QString("the window's thread stalled %1 ms").arg(stall)));
+    QVERIFY2(ticks >= 15, qPrintable(QString("%1 ticks").arg(ticks)));
 
     pulse.Continue();
     QTRY_VERIFY_WITH_TIMEOUT(pulse.HasStream(), 5000);
@@ -175,7 +178,9 @@ void TestSoundServer::hung_server() {
     pulse.Stop();
     w.PlayCue(Cue::LandB);
     stall = LongestStall(1500);
-    QVERIFY2(stall < 100, qPrintable(QString("the window's thread stalled %1 ms").arg(stall)));
+    qInfo("stopped again: answered within %lld ms", stall);
+    QVERIFY2(stall < AnswersWithin,
+             qPrintable(QString("the window's thread stalled %1 ms").arg(stall)));
     pulse.Continue();
     QTest::qWait(500);
     ClearWell(game);

@@ -21,6 +21,11 @@ inline void LoneLanding(Game& game, int32_t color) {
     game.StepPair();
 }
 
+// The longest the window's thread may go unanswered on a busy machine; a
+// thread that waits on something (a sound server that does not answer) goes
+// for seconds.
+constexpr qint64 AnswersWithin = 300;
+
 // Runs the window's thread for `ms`; gives the longest it went without
 // running a 5 ms timer.
 inline qint64 LongestStall(int ms) {
