@@ -80,16 +80,14 @@ void SoundDevice::Opening::OpenSdl() {
     if (closing) {
         lock.unlock();
         output.reset();  // closed here, in this turn
-        return;
-    }
-    turn.unlock();
-    if (output) {
+    } else if (output) {
         output->FollowOnOff();
         sdl = std::move(output);
     } else {
         noOutputReason = failure;
         noOutput();
     }
+    SdlOutput::ThreadEnds();
 }
 
 SoundDevice::SoundDevice(WaveMix& mix, std::function<void()> noOutput)

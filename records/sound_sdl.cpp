@@ -14,7 +14,8 @@
     X(QuitSubSystem)            \
     X(OpenAudioDevice)          \
     X(PauseAudioDevice)         \
-    X(CloseAudioDevice)
+    X(CloseAudioDevice)         \
+    X(TLSCleanup)
 
 // The few functions of SDL the output calls.
 struct SdlOutput::Api {
@@ -92,6 +93,14 @@ SdlOutput::SdlOutput(std::shared_ptr<SdlFeed> feed) : sdl_(LoadSdl()), feed_(std
         Fail(why);
     }
     sdl_.PauseAudioDevice(device_, 0);  // from its first buffer on
+}
+
+void SdlOutput::ThreadEnds() {
+    try {
+        LoadSdl().TLSCleanup();
+    } catch (const EWaveMixError&) {
+        // No SDL: nothing of it to let go.
+    }
 }
 
 SdlOutput::~SdlOutput() {

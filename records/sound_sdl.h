@@ -37,6 +37,11 @@ class SdlOutput final : public SoundOutput {
     // has gone meanwhile, it closes that before another game opens its own.
     static std::unique_lock<std::recursive_mutex> TakeTurn();
 
+    // SDL keeps some state of its own for every thread that calls it, and
+    // lets it go by itself only for threads it started: a thread of the
+    // game's that opened or closed a device says so before it ends.
+    static void ThreadEnds();
+
     // From here on the device pauses while the sound is off.
     void FollowOnOff();
 
