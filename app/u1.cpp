@@ -162,8 +162,8 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
 
 void Tmainform::FirstFrameShown() {
     if (closed_ || WaveMix1Output) return;
-    // Called on the output's own thread; the slot is named so that nothing
-    // of the call is made there but the posting.
+    // The output tells of no output at all on a thread of its own: the slot
+    // is queued by its name, and runs on the window's thread.
     WaveMix1Output = std::make_unique<SoundDevice>(WaveMix1, [this] {
         QMetaObject::invokeMethod(this, "NoSoundOutput", Qt::QueuedConnection);
     });
@@ -171,7 +171,7 @@ void Tmainform::FirstFrameShown() {
 
 void Tmainform::NoSoundOutput() {
     const std::string why = WaveMix1Output->NoOutputReason();
-    WaveMix1Output.reset();  // its thread has ended
+    WaveMix1Output.reset();  // joins its thread, whose work is done
     QuitForNoSoundOutput(why);
 }
 
