@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(WispIcons());
 
     Tmainform mainform;
-    QuitSignals quitSignals([&] { mainform.close(); });
+    QuitSignals quitSignals([&] { mainform.Quit(); });
     mainform.show();
     return app->exec();
 }

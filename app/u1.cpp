@@ -4,13 +4,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "app/window_size_keys.h"
@@ -18,6 +18,7 @@
 #include "records/name.h"
 #include "records/sound_cues.h"
 #include "view/draglabel.h"
+#include "view/error_box.h"
 #include "view/picture.h"
 #include "view/placement.h"
 #include "view/renderer.h"
@@ -43,6 +44,12 @@ int VirtualKey(int qtKey) {
     }
 }
 
+namespace {
+
+Tmainform* liveWindow = nullptr;  // the one whose table a process exit saves
+
+}  // namespace
+
 Tmainform::Tmainform(std::string hiScorePath)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
@@ -61,9 +68,21 @@ Tmainform::Tmainform(std::string hiScorePath)
     FormCreate();
     PlaceOnScreen(*this);
     Timer1.start();
+
+    static const bool saveAtExit = std::atexit([] {
+                                       if (liveWindow) liveWindow->SaveBeforeExit();
+                                   }) == 0;
+    if (saveAtExit) liveWindow = this;
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+    if (liveWindow == this) liveWindow = nullptr;
+}
+
+void Tmainform::Quit() {
+    EndErrorBoxes();
+    close();
+}
 
 void Tmainform::FormCreate() {
     game.SetStartCounters();
@@ -109,8 +128,9 @@ void Tmainform::FormClose() {
     closed_ = true;
     // A close while the name dialog is open (a signal, the session ending)
     // ends the dialog too; that game's score then goes into the table under
-    // the name last handed back, and is saved on its own.
+    // the name last handed back, and is saved with it.
     if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
+    if (game.RecordWaitingScore()) tableUnsaved_ = true;
     game.Closing = true;
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
@@ -119,6 +139,7 @@ void Tmainform::FormClose() {
     }
     Pause(120);
     SaveHiScores();  // when it fails, the old file is still whole; the game closes all the same
+    closeHasSaved_ = true;
     // The handles are cleared, so a chain resolution ending after the close plays nothing.
     for (WaveHandle* wave : {&SoundRise, &SoundClear, &SoundLandB, &SoundLandA}) {
         if (*wave) WaveMix1.FreeWave(*wave);
@@ -130,13 +151,23 @@ void Tmainform::FormClose() {
 void Tmainform::SaveHiScores() {
     try {
         IniFile.Save(game.HiNames, game.HiScores);
+        tableUnsaved_ = false;
     } catch (const IniWriteError& error) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              QString::fromStdString(error.what()));
+        tableUnsaved_ = true;
+        ShowErrorBox(this, QString::fromStdString(error.what()));
     }
 }
 
+void Tmainform::SaveBeforeExit() {
+    if (closeHasSaved_) return;
+    closeHasSaved_ = true;
+    EndErrorBoxes();  // the display may be gone: a failure goes to standard error
+    if (game.RecordWaitingScore()) tableUnsaved_ = true;
+    if (tableUnsaved_) SaveHiScores();
+}
+
 void Tmainform::HighScoresChanged() {
+    tableUnsaved_ = true;
     SaveHiScores();
 }
 

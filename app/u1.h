@@ -27,6 +27,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     ~Tmainform() override;
 
     Game game{*this};
+    // Ends the game when it is told to from outside (a quit signal, the
+    // session ending): closes whatever error box is open, then the window, as
+    // its close button does.
+    void Quit();
     // The name dialog, made on its first use.
     TNameform& Nameform();
 
@@ -78,6 +82,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Writes the table; a failure is shown, and the table stays to be written again.
     void SaveHiScores();
+    // Run when the process exits before the close has saved, as the toolkit
+    // makes it when the X server goes away: the score that waits in the name
+    // dialog, and whatever no save has written yet, are saved.
+    void SaveBeforeExit();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
     // Called, queued, by the sound output when there is none at all.
@@ -88,6 +96,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // ended is still saved.
     HiScoreFile IniFile;
     bool closed_ = false;
+    bool closeHasSaved_ = false;  // the close has written the table, or tried to
+    bool tableUnsaved_ = false;   // the table holds what no save has written yet
     // Where the last change of size put the window, and the centre it was
     // given then in half pixels: while the window stays there, a later size
     // keeps that centre, so that going back to a size puts it back exactly.

@@ -129,6 +129,11 @@ class Game : public GameState {
 
     // ---- high scores -----------------------------------------------------
     void RecordHighScore();
+    // A score that waits in the name dialog goes into the table now, under
+    // the name handed back last, as if the dialog had closed; the dialog's
+    // own return then adds it no more. For a close that ends the dialog;
+    // false when no score waits.
+    bool RecordWaitingScore();
     void BuildTableText();
     std::string ScoreText() const;  // "1234 点"
 
@@ -146,4 +151,5 @@ class Game : public GameState {
     void AddScore(int64_t points);
 
     Host& host_;
+    int waitingPlace_ = -1;  // the place of the score the name dialog asks a name for
 };

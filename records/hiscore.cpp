@@ -79,8 +79,10 @@ void HiScoreFile::Load(HiScoreNames& names, HiScoreValues& scores) {
 
 void HiScoreFile::Save(HiScoreNames& names, HiScoreValues& scores) {
     const auto folder = std::filesystem::path(FileName()).parent_path();
-    std::error_code ignored;  // a folder that cannot be made shows as a failed write
-    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        throw IniWriteError(FileName(),
+                            "cannot make the folder " + folder.string() + ": " + error.message());
 
     HiScoreNames newNames = names;
     HiScoreValues newScores = scores;
@@ -110,6 +112,9 @@ void HiScoreFile::Save(HiScoreNames& names, HiScoreValues& scores) {
             SetIniValue(text, HiScoreSection, NameKey(i), newNames[i]);
             SetIniValue(text, HiScoreSection, ScoreKey(i), std::to_string(newScores[i]));
         }
+        // The table takes what the file now holds, so that the next save
+        // knows each of its entries for this copy's own, whatever a name held.
+        ReadTable(text, newNames, newScores);
     });
     names = newNames;
     scores = newScores;

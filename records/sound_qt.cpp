@@ -1,8 +1,9 @@
 #include "records/sound_qt.h"
 
 #include <QFile>
-#include <QMessageBox>
 #include <cstdlib>
+
+#include "view/error_box.h"
 
 // Out of any namespace, as the resource macro needs.
 static void InitWaveResources() {
@@ -11,8 +12,8 @@ static void InitWaveResources() {
 
 namespace {
 
-void ShowError(QWidget* parent, const EWaveMixError& error) {
-    QMessageBox::critical(parent, "Wispet", QString::fromStdString(error.what()));
+bool ShowError(QWidget* parent, const EWaveMixError& error) {
+    return ShowErrorBox(parent, QString::fromStdString(error.what()));
 }
 
 }  // namespace
@@ -43,6 +44,8 @@ WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent) 
 }
 
 void QuitForNoSoundOutput(const std::string& why) {
-    ShowError(nullptr, EWaveMixError(why));
-    std::exit(EXIT_FAILURE);
+    // Unless a quit signal or the session's end closed the box: that has
+    // closed the game, and saved its table, meanwhile, and the program ends
+    // through its main loop.
+    if (ShowError(nullptr, EWaveMixError(why))) std::exit(EXIT_FAILURE);
 }
