@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -82,17 +83,29 @@ Gamepads::Gamepads(Handlers handlers) : handlers_(std::move(handlers)) {
 Gamepads::~Gamepads() {
     if (!sdl_) return;
     for (auto& [id, pad] : pads_) sdl_->GameControllerClose(pad.controller);
-    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // A device still opening for a window gone already holds SDL up anyway.
+    const std::unique_lock turn(SdlTurn(), std::try_to_lock);
+    if (turn) sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Gamepads::Start() {
     if (tried_) return;
-    tried_ = true;
     // Without SDL, or where it cannot start (no permission on the input
     // devices shows as no controllers at all), the keyboard plays alone.
     std::string why;
     const SdlApi* sdl = LoadSdl(why);
-    if (!sdl || sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    if (!sdl) {
+        tried_ = true;
+        return;
+    }
+    // The window never waits for the sound output opening its SDL device.
+    std::unique_lock turn(SdlTurn(), std::try_to_lock);
+    if (!turn) {
+        QTimer::singleShot(RetryStart, this, &Gamepads::Start);
+        return;
+    }
+    tried_ = true;
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
     sdl_ = sdl;
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Gamepads::ReadOftenOrNot);
     Read();  // the controllers connected already

@@ -33,6 +33,8 @@ class Gamepads : public QObject {
     // After the first frame: the start-up a player sees pays nothing for
     // SDL, and the sound output opens first.
     static constexpr std::chrono::milliseconds StartDelay{1000};
+    // Tried again this much later while the sound output is opening an SDL device.
+    static constexpr std::chrono::milliseconds RetryStart{100};
     // A held direction repeats at a desktop keyboard's pace: 500 ms, then
     // 30 times a second.
     static constexpr std::chrono::milliseconds RepeatDelay{500};

@@ -195,10 +195,20 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
 
 void Tmainform::FirstFrameShown() {
     if (closed_ || WaveMix1Output) return;
-    WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    // The output tells of no output at all on a thread of its own: the slot
+    // is queued by its name, and runs on the window's thread.
+    WaveMix1Output = std::make_unique<SoundDevice>(WaveMix1, [this] {
+        QMetaObject::invokeMethod(this, "NoSoundOutput", Qt::QueuedConnection);
+    });
     QTimer::singleShot(Gamepads::StartDelay, &gamepads, [this] {
         if (!closed_) gamepads.Start();
     });
+}
+
+void Tmainform::NoSoundOutput() {
+    const std::string why = WaveMix1Output->NoOutputReason();
+    WaveMix1Output.reset();  // joins its thread, whose work is done
+    QuitForNoSoundOutput(why);
 }
 
 bool Tmainform::InFront() const {
@@ -219,6 +229,11 @@ void Tmainform::PadPressed(PadPress press) {
 void Tmainform::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> scale = ScaleAskedBy(*event, WindowScale())) {
         SetWindowScale(*scale);
+        return;
+    }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (event->key() == Qt::Key_M && plain) {
+        if (!event->isAutoRepeat()) SetSoundOn(!SoundOn());
         return;
     }
     game.FormKeyDown(VirtualKey(event->key()));

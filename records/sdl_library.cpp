@@ -38,6 +38,11 @@ const SdlApi* LoadSdl(std::string& why) {
     return &loaded.api;
 }
 
+std::recursive_mutex& SdlTurn() {
+    static std::recursive_mutex turn;
+    return turn;
+}
+
 SharedLibrary* LoadedSdlLibrary() {
     std::string why;
     return LoadSdl(why) ? &Loaded().library : nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <mutex>
 #include <string>
 
 class SharedLibrary;
@@ -21,7 +22,8 @@ class SharedLibrary;
     X(GameControllerOpen)        \
     X(GameControllerClose)       \
     X(GameControllerGetJoystick) \
-    X(JoystickInstanceID)
+    X(JoystickInstanceID)        \
+    X(TLSCleanup)
 
 struct SdlApi {
 #define WISPET_FIELD(name) decltype(&SDL_##name) name = nullptr;
@@ -34,6 +36,11 @@ struct SdlApi {
 // `why`. SDL is told to leave SIGINT and SIGTERM alone before any of its
 // parts starts: the game ends by them itself.
 const SdlApi* LoadSdl(std::string& why);
+
+// SDL's parts (the audio device, the controllers) are started and stopped by
+// one thread at a time: the sound output opens its device on a thread of its
+// own while the window's thread starts the controllers.
+std::recursive_mutex& SdlTurn();
 
 // The library itself, for functions the game does not call (a test's
 // virtual controllers); null when LoadSdl has failed or not run.

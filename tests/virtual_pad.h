@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <QTest>
+#include <mutex>
 
 #include "records/sdl_library.h"
 #include "records/shared_library.h"
@@ -67,7 +68,9 @@ class VirtualPad {
     // Attached at once. The test holds SDL's joysticks up meanwhile, so the
     // pad is there whether the game's controller support runs yet or not.
     explicit VirtualPad(const SDL_VirtualJoystickDesc& desc) {
-        if (!api_.sdl || api_.sdl->InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+        if (!api_.sdl) return;
+        const std::lock_guard turn(SdlTurn());
+        if (api_.sdl->InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
         initialised_ = true;
         const int index = api_.JoystickAttachVirtualEx(&desc);
         if (index < 0) return;
@@ -88,7 +91,10 @@ class VirtualPad {
             for (int i = 0; i < api_.NumJoysticks(); ++i)
                 if (api_.JoystickGetDeviceInstanceID(i) == id_) api_.JoystickDetachVirtual(i);
         }
-        if (initialised_) api_.sdl->QuitSubSystem(SDL_INIT_JOYSTICK);
+        if (initialised_) {
+            const std::lock_guard turn(SdlTurn());
+            api_.sdl->QuitSubSystem(SDL_INIT_JOYSTICK);
+        }
         initialised_ = false;
     }
 
