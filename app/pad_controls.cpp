@@ -1,5 +1,7 @@
 #include "app/pad_controls.h"
 
+#include <Qt>
+
 #include "game/game.h"
 
 int GameKeyOf(PadPress press) {
@@ -20,6 +22,30 @@ int GameKeyOf(PadPress press) {
             return VK_RETURN;
         case PadButton::StickUp:
         case PadButton::Back:
+            return 0;
+    }
+    return 0;
+}
+
+int MenuKeyOf(PadPress press) {
+    switch (press.button) {
+        case PadButton::Left:
+            return Qt::Key_Left;
+        case PadButton::Right:
+            return Qt::Key_Right;
+        case PadButton::Up:
+        case PadButton::StickUp:
+            return Qt::Key_Up;
+        case PadButton::Down:
+            return Qt::Key_Down;
+        case PadButton::A:
+        case PadButton::Start:
+            return press.repeat ? 0 : Qt::Key_Return;
+        case PadButton::B:
+        case PadButton::Back:
+            return press.repeat ? 0 : Qt::Key_Escape;
+        case PadButton::X:
+        case PadButton::Y:
             return 0;
     }
     return 0;

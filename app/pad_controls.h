@@ -11,6 +11,11 @@
 // for, or 0 for none.
 int GameKeyOf(PadPress press);
 
+// In the game's menu and its boxes, the keys the keyboard works them with:
+// the D-pad and the stick are the arrows, A and Start are Enter, B and Back
+// are Escape. The Qt key a press stands for, or 0 for none.
+int MenuKeyOf(PadPress press);
+
 // In the name dialog: up and down, held or not, go through the characters,
 // left and right move the cursor, A and Start confirm, B deletes.
 std::optional<ArcadeKey> ArcadeKeyOf(PadPress press);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -48,6 +49,15 @@ int VirtualKey(int qtKey) {
 namespace {
 
 Tmainform* liveWindow = nullptr;  // the one whose table a process exit saves
+
+// A key pressed and let go on `target`, as the keyboard would.
+void PressKey(QWidget* target, int key) {
+    const QPointer<QWidget> still(target);  // a box the press closes may go
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    if (still) QCoreApplication::sendEvent(still, &release);
+}
 
 }  // namespace
 
@@ -211,13 +221,24 @@ void Tmainform::NoSoundOutput() {
     QuitForNoSoundOutput(why);
 }
 
+// One of the game's windows has the keyboard: the main window, the name
+// dialog, the menu or a box.
 bool Tmainform::InFront() const {
-    return isActiveWindow() || (Nameform_ && Nameform_->isActiveWindow());
+    return QApplication::activeWindow() || QApplication::activePopupWidget();
 }
 
-// A controller's press goes where a key would: to the name dialog while it is
-// open, otherwise to the game.
+// A controller's press goes where a key would: to the menu or a box of the
+// game's while one is open, as the keys that work it; to the name dialog the
+// arcade way; otherwise to the game.
 void Tmainform::PadPressed(PadPress press) {
+    QWidget* box = QApplication::activePopupWidget();
+    if (!box && QApplication::activeWindow() != this && !(Nameform_ && Nameform_->isVisible()))
+        box = QApplication::activeWindow();
+    if (box) {
+        if (const int key = MenuKeyOf(press))
+            PressKey(box->focusWidget() ? box->focusWidget() : box, key);
+        return;
+    }
     if (Nameform_ && Nameform_->isVisible()) {
         if (const std::optional<ArcadeKey> key = ArcadeKeyOf(press))
             Nameform_->ArcadeKeyPressed(*key);

@@ -268,12 +268,13 @@ class TestGamepads : public QObject {
         QCOMPARE(moved(plain, 1), -1);  // its D-pad left, as the mapping has it
     }
 
-    // While another window is active, a controller moves nothing; back in
-    // front, the next press counts.
+    // While another program's window is active, a controller moves nothing;
+    // while a box of the game's is, the press works the box and not the game.
+    // Back in front, the next press counts.
     void ignoredInTheBackground_data() {
         QTest::addColumn<bool>("otherProgram");
         QTest::newRow("another program's window") << true;
-        QTest::newRow("a message box of the game's") << false;
+        QTest::newRow("a message box of the game's, closed by the press") << false;
     }
     void ignoredInTheBackground() {
         QFETCH(bool, otherProgram);
@@ -309,6 +310,7 @@ class TestGamepads : public QObject {
         QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
         QVERIFY(window.game.Idle);
         QVERIFY(window.game.labels.prompt);
+        QCOMPARE(box.isVisible(), false);
 
         other.kill();
         other.waitForFinished();
