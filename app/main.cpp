@@ -4,6 +4,7 @@
 #include "app/identity.h"
 #include "app/quit_signals.h"
 #include "app/u1.h"
+#include "records/settings_place.h"
 #include "view/icon.h"
 
 int main(int argc, char* argv[]) {
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(WispIcons());
 
-    Tmainform mainform;
+    Tmainform mainform(SettingsFileOfThisProgram(DesktopEntryName()));
     QuitSignals quitSignals([&] { mainform.close(); });
     mainform.show();
     return app.exec();

@@ -37,10 +37,11 @@ int VirtualKey(int qtKey) {
     }
 }
 
-Tmainform::Tmainform(std::string hiScorePath)
+Tmainform::Tmainform(const std::string& settingsFile)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
-      IniFile(std::move(hiScorePath)) {
+      IniFile(settingsFile),
+      OptionsIniFile(settingsFile) {
     setWindowTitle("gloamfeast");
     ShowApplicationTitle(this);
     setFont(DefaultFont());

@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "records/hiscore.h"
+#include "records/options_file.h"
 #include "records/sound_qt.h"
 #include "view/art.h"
 #include "view/layout.h"
@@ -22,8 +23,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     Q_OBJECT
 
   public:
-    // The high-score table is kept in the file at hiScorePath.
-    explicit Tmainform(std::string hiScorePath = ChosenHiScoreFile());
+    // The high-score table and the player's options are kept in the settings
+    // file at settingsFile.
+    explicit Tmainform(const std::string& settingsFile);
     ~Tmainform() override;
 
     Game game{*this};
@@ -69,6 +71,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // long as the window: a score entered in a name dialog that the close
     // ended is still saved.
     HiScoreFile IniFile;
+    OptionsFile OptionsIniFile;  // the same file's options
     bool closed_ = false;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
 

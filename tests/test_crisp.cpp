@@ -9,6 +9,7 @@
 
 #include "app/u1.h"
 #include "records/name.h"
+#include "scratch_mainform.h"
 #include "view/picture.h"
 #include "view/skin.h"
 #include "view/speedbutton.h"
@@ -39,7 +40,7 @@ QImage Grab(QWidget* widget) {
 class TestCrisp : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Tmainform> mainform_;
+    std::unique_ptr<ScratchMainform> mainform_;
     TNameform* nameform_ = nullptr;
 
     QWidget* Window(const QString& name) {
@@ -54,7 +55,7 @@ class TestCrisp : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY2(Scale() >= 2, "QT_SCALE_FACTOR is not a whole factor of 2 or more");
-        mainform_ = std::make_unique<Tmainform>();
+        mainform_ = std::make_unique<ScratchMainform>();
         nameform_ = &mainform_->Nameform();
         QCOMPARE(mainform_->devicePixelRatio(), qreal(Scale()));
         QCOMPARE(nameform_->devicePixelRatio(), qreal(Scale()));

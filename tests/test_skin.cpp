@@ -8,6 +8,7 @@
 
 #include "app/u1.h"
 #include "records/name.h"
+#include "scratch_mainform.h"
 #include "view/art.h"
 #include "view/picture.h"
 #include "view/skin.h"
@@ -139,7 +140,7 @@ class TestSkin : public QObject {
     }
 
     void window() {
-        Tmainform form;
+        ScratchMainform form;
         QCOMPARE(form.size(), QSize(120, 267));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
@@ -179,14 +180,14 @@ class TestSkin : public QObject {
     void controls() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        Tmainform form;
+        ScratchMainform form;
         QWidget* control = Control(form, qPrintable(name));
         if (geometry.isValid()) QCOMPARE(control->geometry(), geometry);
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
     }
 
     void stacking() {
-        Tmainform form;
+        ScratchMainform form;
         QStringList stack;
         for (QObject* child : form.children())
             if (child->isWidgetType()) stack.append(child->objectName());
@@ -213,7 +214,7 @@ class TestSkin : public QObject {
         QFETCH(QString, name);
         QFETCH(int, alignment);
         QFETCH(QString, text);
-        Tmainform form;
+        ScratchMainform form;
         const QLabel* label = Control<QLabel>(form, qPrintable(name));
         QCOMPARE(QFontInfo(label->font()).family(), QString("IPAPGothic"));
         QVERIFY(label->font().bold());
@@ -238,7 +239,7 @@ class TestSkin : public QObject {
     void transparentKeys() {
         QFETCH(QString, name);
         QFETCH(QString, art);
-        Tmainform form;
+        ScratchMainform form;
         QWidget* control = Control(form, qPrintable(name));
         const QImage stored = LoadArt(qPrintable(art));
         const QRgb key = stored.pixel(0, stored.height() - 1);
@@ -260,7 +261,7 @@ class TestSkin : public QObject {
     // down a sunken one (at rest it is only its glyph: transparentKeys), and a
     // click closes the window.
     void closeButton() {
-        Tmainform form;
+        ScratchMainform form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* button = Control<QToolButton>(form, "SpeedButton6");
@@ -300,7 +301,7 @@ class TestSkin : public QObject {
         QFETCH(int, button);
         QFETCH(QPoint, press);
         QFETCH(bool, moves);
-        Tmainform form;
+        ScratchMainform form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint start = form.pos();

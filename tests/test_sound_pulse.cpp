@@ -6,6 +6,7 @@
 
 #include "app/u1.h"
 #include "private_pulse.h"
+#include "scratch_mainform.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void TestSoundPulse::cues_are_heard() {
     QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
     QVERIFY(pulse.Record());
 
-    Tmainform w;
+    ScratchMainform w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     Game& game = w.game;
