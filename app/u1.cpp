@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <utility>
 
+#include "app/controls_box.h"
+#include "app/game_menu.h"
 #include "records/hiscore.h"
 #include "records/name.h"
 #include "records/sound_cues.h"
@@ -106,6 +109,8 @@ void Tmainform::FormClose() {
     // ends the dialog too; that game's score then goes into the table under
     // the name last handed back, and is saved on its own.
     if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    if (controlsBox_) controlsBox_->reject();
     game.Closing = true;
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
@@ -160,7 +165,111 @@ void Tmainform::FirstFrameShown() {
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
+    if (HandleShortcut(*event)) return;
+    // With Ctrl or Alt held a key is the desktop's or a shortcut, never a move.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
     game.FormKeyDown(VirtualKey(event->key()));
+}
+
+bool Tmainform::HandleShortcut(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = !(held & (Qt::ControlModifier | Qt::AltModifier));
+    switch (event.key()) {
+        case Qt::Key_P:
+        case Qt::Key_Pause:  // a held key toggles once
+            if (!plain) return false;
+            if (!event.isAutoRepeat()) SetPaused(!Paused());
+            return true;
+        case Qt::Key_Menu:
+            if (!plain) return false;
+            if (!event.isAutoRepeat()) OpenMenu();
+            return true;
+        case Qt::Key_F10:
+            if (held != Qt::ShiftModifier) return false;
+            if (!event.isAutoRepeat()) OpenMenu();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Tmainform::SetPaused(bool paused) {
+    if (menuOpen_)
+        pausedAfterMenu_ = paused && !game.Idle;
+    else
+        game.SetPaused(paused);
+}
+
+void Tmainform::PausedChanged() {
+    const bool paused = game.Paused();
+    for (QWidget* cover : {static_cast<QWidget*>(Image4), static_cast<QWidget*>(Label3),
+                           static_cast<QWidget*>(Label4)})
+        cover->setVisible(paused);
+    if (paused)
+        Timer1.stop();
+    else
+        Timer1.start();  // afresh, as after a nested tick
+    tickHoldsTimer_ = false;
+}
+
+void Tmainform::WaitWhilePaused() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Tmainform::PauseByItself() {
+    if (closed_) return;
+    SetPaused(true);
+}
+
+void Tmainform::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    PauseByItself();
+}
+
+void Tmainform::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        PauseByItself();
+    else if (event->type() == QEvent::WindowStateChange && isMinimized())
+        PauseByItself();
+}
+
+void Tmainform::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse)
+        OpenMenuAt(event->globalPos());
+    else
+        OpenMenu();
+}
+
+void Tmainform::OpenMenu() {
+    OpenMenuAt(main->mapToGlobal(QPoint(0, 0)));
+}
+
+void Tmainform::OpenMenuAt(QPoint globalPos) {
+    if (closed_ || menuOpen_) return;
+    const bool wasPaused = game.Paused();
+    const MenuOffer offer{!game.Idle, wasPaused};
+    pausedAfterMenu_ = wasPaused;
+    game.SetPaused(true);  // the game waits while the menu is open
+    menuOpen_ = true;
+    const MenuChoice choice = RunGameMenu(this, globalPos, offer);
+    menuOpen_ = false;
+    if (closed_) return;
+    if (choice == MenuChoice::PauseOrResume) pausedAfterMenu_ = !wasPaused;
+    if (choice == MenuChoice::Close) {
+        close();
+        return;
+    }
+    game.SetPaused(pausedAfterMenu_);
+    if (choice == MenuChoice::Controls) ShowControls();
+}
+
+void Tmainform::ShowControls() {
+    game.SetPaused(true);
+    TControlsBox box(this);
+    controlsBox_ = &box;
+    box.exec();
 }
 
 void Tmainform::RenderBoard() {

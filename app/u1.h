@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include "view/skin.h"
 #include "view/sprites.h"
 
+class TControlsBox;
 class TNameform;
 
 // The main window. It owns the game and is the game's host: it draws,
@@ -32,6 +34,17 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // The name dialog, made on its first use.
     TNameform& Nameform();
 
+    // The player's pause: P and the Pause key, the menu. A running game
+    // alone pauses; it also pauses by itself when the window loses the
+    // keyboard to another program or is minimised or hidden, and it goes on
+    // only when the player resumes it.
+    void SetPaused(bool paused);
+    bool Paused() const { return game.Paused(); }
+    // The menu, opened over the playfield as the Menu key opens it. The game
+    // waits while it is open, and goes on when it closes unless it was
+    // paused before or the player chose to pause it.
+    void OpenMenu();
+
     // Host
     void RenderBoard() override;
     void ShowPreviewTile(int box, int32_t color) override;
@@ -45,6 +58,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     std::optional<std::string> ShowNameformModal() override;
     void HighScoresChanged() override;
     uint32_t TimeOfDayMs() override;
+    void PausedChanged() override;
+    void WaitWhilePaused() override;
 
     QTimer Timer1;
 
@@ -52,6 +67,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -66,6 +84,13 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void SaveHiScores();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
+    // P, Pause, the Menu key and Shift+F10; false for any other key.
+    bool HandleShortcut(const QKeyEvent& event);
+    void OpenMenuAt(QPoint globalPos);
+    // The keyboard went to another program, or the window was minimised or hidden.
+    void PauseByItself();
+    // The list of keys, the version and the home page; a running game pauses.
+    void ShowControls();
 
     // The high-score table's settings file. It holds only its path and lives as
     // long as the window: a score entered in a name dialog that the close
@@ -74,6 +99,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     OptionsFile OptionsIniFile;  // the same file's options
     bool closed_ = false;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
+    bool menuOpen_ = false;
+    bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
+    QPointer<TControlsBox> controlsBox_;
 
     // Working pictures, never shown.
     SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};

@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <utility>
@@ -175,6 +177,10 @@ class TestSkin : public QObject {
         QTest::newRow("Labelhs") << "Labelhs" << QRect(44, 104, 65, 137);
         QTest::newRow("Label2") << "Label2" << QRect(8, 72, 105, 12);
         QTest::newRow("deathbar") << "deathbar" << QRect(12, 26, 28, 9);
+        // The cover of a paused game, over the playfield and its labels.
+        QTest::newRow("Image4") << "Image4" << QRect(12, 37, 96, 208);
+        QTest::newRow("Label3") << "Label3" << QRect(12, 97, 96, 12);
+        QTest::newRow("Label4") << "Label4" << QRect(12, 115, 96, 12);
     }
 
     void controls() {
@@ -191,9 +197,9 @@ class TestSkin : public QObject {
         QStringList stack;
         for (QObject* child : form.children())
             if (child->isWidgetType()) stack.append(child->objectName());
-        const QStringList want{"Image1",  "SpeedButton6", "Label1", "Image2",  "main",
-                               "Labelp",  "next1",        "next2",  "Image3",  "labels",
-                               "Labelhn", "Labelhs",      "Label2", "deathbar"};
+        const QStringList want{"Image1", "SpeedButton6", "Label1", "Image2", "main",    "Labelp",
+                               "next1",  "next2",        "Image3", "labels", "Labelhn", "Labelhs",
+                               "Label2", "deathbar",     "Image4", "Label3", "Label4"};
         QCOMPARE(stack, want);
     }
 
@@ -208,6 +214,8 @@ class TestSkin : public QObject {
         QTest::newRow("Labelhn") << "Labelhn" << int(Qt::AlignLeft | top) << QString();
         QTest::newRow("Labelhs") << "Labelhs" << int(Qt::AlignRight | top) << QString();
         QTest::newRow("Label2") << "Label2" << int(Qt::AlignHCenter | top) << "遊戯終了";
+        QTest::newRow("Label3") << "Label3" << int(Qt::AlignHCenter | top) << "一時停止";
+        QTest::newRow("Label4") << "Label4" << int(Qt::AlignHCenter | top) << "P 押ス";
     }
 
     void labelStyle() {
@@ -308,6 +316,12 @@ class TestSkin : public QObject {
         const QPoint delta(20, 30);
         QWindow* window = form.windowHandle();
         const auto b = Qt::MouseButton(button);
+        // A right press opens the game's menu, which is left at once.
+        QTimer leaveMenu;
+        connect(&leaveMenu, &QTimer::timeout, [] {
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        });
+        leaveMenu.start(10);
         QTest::mousePress(window, b, {}, press);
         QTest::mouseMove(window, press + delta);
         // The pointer stays where it is; a window that followed it has it back at `press`.

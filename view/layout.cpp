@@ -78,6 +78,14 @@ MainControls CreateMainControls(QWidget* form) {
     c.Label2 = MakeLabel(form, "Label2", QRect(8, 72, 105, 12), QString::fromUtf8(GameOverText),
                          Qt::AlignHCenter | Qt::AlignTop);
     c.deathbar = Picture(form, "deathbar", QRect(12, 26, 28, 9), Blank(QSize(28, 9)));
+    c.Image4 = Picture(form, "Image4", QRect(12, 37, 96, 208), LoadArt("pause.xpm"));
+    c.Label3 = MakeLabel(form, "Label3", QRect(12, 97, 96, 12), QString::fromUtf8(PausedText),
+                         Qt::AlignHCenter | Qt::AlignTop);
+    c.Label4 = MakeLabel(form, "Label4", QRect(12, 115, 96, 12),
+                         QString::fromUtf8(ResumePromptText), Qt::AlignHCenter | Qt::AlignTop);
+    for (QWidget* cover : {static_cast<QWidget*>(c.Image4), static_cast<QWidget*>(c.Label3),
+                           static_cast<QWidget*>(c.Label4)})
+        cover->hide();
     SetRightAnchoredText(c.Labelp, "0" + QString::fromUtf8(ScoreSuffix), ScoreLabelRight);
     return c;
 }

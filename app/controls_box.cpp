@@ -1,0 +1,19 @@
+#include "app/controls_box.h"
+
+#include "app/controls.h"
+#include "records/name.h"
+
+TControlsBox::TControlsBox(QWidget* owner) : QMessageBox(owner) {
+    setObjectName("controlsBox");
+    setWindowTitle("Wispet");
+    setTextFormat(Qt::RichText);
+    QString rows;
+    for (const ControlHelp& control : Controls)
+        rows +=
+            QString("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
+                .arg(QString(control.keys).toHtmlEscaped(), QString(control.does).toHtmlEscaped());
+    const QString home = TNameform::HomePage().toString();
+    setText(QString("<p><b>%1 %2</b></p><table>%3</table><p><a href=\"%4\">%5</a></p>")
+                .arg("Wispet", WISPET_VERSION, rows, home.toHtmlEscaped(), home.toHtmlEscaped()));
+    setStandardButtons(QMessageBox::Ok);
+}
