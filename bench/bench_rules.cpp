@@ -13,10 +13,7 @@ void SetRow(Game& game, int r, const char* cells) {
 struct Started {
     HeadlessHost host;
     Game game{host};
-    Started() {
-        host.game = &game;
-        game.StartWithoutWindow();
-    }
+    Started() { game.StartWithoutWindow(); }
 };
 
 // A landing that clears a group and sets off two more: three groups in all.
