@@ -77,7 +77,7 @@ table() {
             row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("sound thread wakeups/s, ready", "ready_wakeups", "%10.1f", 0, "none while silent" real)
             row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent" real)
-            row("wakeups/s, all threads, ready", "ready_all_wakeups", "%10.1f", 0, "the tick's 10" real)
+            row("wakeups/s, all threads, ready", "ready_all_wakeups", "%10.1f", 0, "10, the tick" real)
             row("idle CPU, paused", "paused_cpu", "%9.3f%%", 0, "none" real)
             row("wakeups/s, all threads, paused", "paused_all_wakeups", "%10.1f", 0, "none" real)
         }
