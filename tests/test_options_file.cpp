@@ -1,9 +1,13 @@
 // The player's options in the settings file: read back whatever a file
 // holds, written one key at a time beside the high-score table, which stays
 // byte for byte as it was, whoever saves what.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 #include "records/hiscore.h"
 #include "records/options_file.h"
@@ -24,6 +28,32 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes) {
 const QByteArray Table =
     "[HiScore]\nname0=Ann\nscore0=900\nname1=Foo\nscore1=0\nname2=Foo\nscore2=0\n"
     "name3=Foo\nscore3=0\nname4=Foo\nscore4=0\nname5=Foo\nscore5=0\n";
+
+// Counts the times a file is put in place in a folder, by rename, as every
+// save of the settings file puts it.
+class Replacements {
+  public:
+    explicit Replacements(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_MOVED_TO);
+    }
+    ~Replacements() { ::close(fd_); }
+    // The renames onto `name` since the last call.
+    int Of(const char* name) {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += event->len > 0 && std::strcmp(event->name, name) == 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+  private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -107,6 +137,24 @@ class TestOptionsFile : public QObject {
         const PlayerOptions read = options.Load(3);
         QCOMPARE(read.windowScale, 2);
         QCOMPARE(read.soundOn, true);
+    }
+
+    // Each save, of an option or of the whole table, writes the file once.
+    void eachSaveWritesTheFileOnce() {
+        Replacements replaced(dir_.path());
+        OptionsFile options(path_.toStdString());
+        HiScoreFile table(path_.toStdString());
+        HiScoreNames names;
+        HiScoreValues scores{};
+        table.Load(names, scores);
+        table.Save(names, scores);
+        QCOMPARE(replaced.Of("ini.ini"), 1);
+        options.SaveWindowScale(2);
+        QCOMPARE(replaced.Of("ini.ini"), 1);
+        options.SaveSoundOn(false);
+        QCOMPARE(replaced.Of("ini.ini"), 1);
+        table.Save(names, scores);
+        QCOMPARE(replaced.Of("ini.ini"), 1);
     }
 
     // The first save of an installed copy makes its folder.

@@ -196,8 +196,15 @@ class TestWindowPause : public QObject {
 
     // A pause asked for while a chain resolves holds the chain at its next
     // point where messages run; resumed, it goes on where it stood and
-    // scores what it would have scored.
+    // scores what it would have scored. Closed instead, the window saves the
+    // table and the chain stops.
+    void chainHeldWhilePaused_data() {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("resumed") << false;
+        QTest::newRow("closed while held") << true;
+    }
     void chainHeldWhilePaused() {
+        QFETCH(bool, close);
         Window w(State::Playing);
         Game& game = w.game;
         for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
@@ -219,13 +226,34 @@ class TestWindowPause : public QObject {
             QVERIFY(game.Resolving);
             QVERIFY(w.Covered());
             scoreWhilePaused = game.Score;
-            Key(w, Qt::Key_P);
+            if (close)
+                w.close();
+            else
+                Key(w, Qt::Key_P);
         });
-        Key(w, Qt::Key_Down);  // the drop returns once the chain has ended
-        QVERIFY(!w.Paused());
+        Key(w, Qt::Key_Down);            // the drop returns once the chain has ended
         QCOMPARE(scoreWhilePaused, 12);  // the first group, and nothing since
+        if (close) {
+            QVERIFY(!w.isVisible());
+            QCOMPARE(game.Score, 12);
+            QVERIFY(QFile::exists(QString::fromStdString(w.file())));
+            return;
+        }
+        QVERIFY(!w.Paused());
         QCOMPARE(game.Score, 12 + 576);  // the chain's 2s, once resumed
         QVERIFY(!game.Resolving);
+    }
+
+    // The title still drags the window of a paused game, which stays paused.
+    void dragWhilePaused() {
+        Window w(State::Playing);
+        w.SetPaused(true);
+        const QPoint start = w.pos(), press(20, 10), delta(20, 30);
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, press);
+        QTest::mouseMove(w.windowHandle(), press + delta);
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, start + press + delta - w.pos());
+        QTRY_COMPARE(w.pos(), start + delta);
+        QVERIFY(w.Paused());
     }
 
     // The game pauses by itself when the window is hidden, minimised or
