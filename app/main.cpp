@@ -1,5 +1,4 @@
-#include <QApplication>
-
+#include "app/application.h"
 #include "app/command_line.h"
 #include "app/identity.h"
 #include "app/quit_signals.h"
@@ -13,11 +12,11 @@ int main(int argc, char* argv[]) {
     // On a high-density screen the pictures are enlarged by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     QApplication::setWindowIcon(WispIcons());
 
     Tmainform mainform(SettingsFileOfThisProgram(DesktopEntryName()));
     QuitSignals quitSignals([&] { mainform.close(); });
     mainform.show();
-    return app.exec();
+    return app->exec();
 }

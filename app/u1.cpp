@@ -18,6 +18,7 @@
 #include "records/sound_cues.h"
 #include "view/draglabel.h"
 #include "view/picture.h"
+#include "view/placement.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
 #include "view/window_title.h"
@@ -57,7 +58,7 @@ Tmainform::Tmainform(const std::string& settingsFile)
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
-    CentreOnScreen(this);
+    PlaceOnScreen(*this);
     Timer1.start();
 }
 

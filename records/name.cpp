@@ -3,12 +3,10 @@
 #include <QDesktopServices>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QValidator>
@@ -17,8 +15,10 @@
 #include "view/label.h"
 #include "view/layout.h"
 #include "view/picture.h"
+#include "view/placement.h"
 #include "view/skin.h"
 #include "view/speedbutton.h"
+#include "view/window_system.h"
 #include "view/window_title.h"
 
 namespace {
@@ -28,6 +28,14 @@ namespace {
 class NameEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
+
+    // The box takes no input-method text. Under Wayland the input method is
+    // the compositor's, and asking for it brings up its on-screen keyboard;
+    // under X11 the toolkit's own composing of dead keys stays on.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        if (query == Qt::ImEnabled && OnWayland()) return false;
+        return QLineEdit::inputMethodQuery(query);
+    }
 
   protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -73,7 +81,7 @@ QToolButton* MakeFlatButton(QWidget* parent, QRect geometry) {
 }  // namespace
 
 TNameform::TNameform(QWidget& owner, const FramePictures& frame)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), owner_(owner) {
+    : QDialog(&owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowTitle("Nameform");
     ShowApplicationTitle(this);
     setFont(DefaultFont());
@@ -122,11 +130,7 @@ void TNameform::FormCreate(const FramePictures& frame) {
 }
 
 void TNameform::setVisible(bool visible) {
-    if (visible) {
-        const QScreen* screen =
-            owner_.screen() ? owner_.screen() : QGuiApplication::primaryScreen();
-        if (screen) move(screen->geometry().center() - rect().center());
-    }
+    if (visible) PlaceOnScreen(*this, parentWidget()->frameGeometry().center());
     QDialog::setVisible(visible);
 }
 

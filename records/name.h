@@ -19,7 +19,9 @@ class TNameform : public QDialog {
     Q_OBJECT
 
   public:
-    // Shown over `owner`, its frame painted with the owner's frame pictures.
+    // A window of `owner`'s: the window system keeps it above the owner, with
+    // the keyboard, while it is open. It is shown centred on the owner, and
+    // its frame is painted with the owner's frame pictures.
     TNameform(QWidget& owner, const FramePictures& frame);
 
     // Shows the dialog modally until it closes: the name confirmed with OK
@@ -48,7 +50,5 @@ class TNameform : public QDialog {
     bool FormKeyUp(QKeyEvent* event);  // true if it confirmed the dialog
     void SpeedButton1Click();
     void SpeedButton2Click();
-
-    QWidget& owner_;
     std::string confirmed_;
 };

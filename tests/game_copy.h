@@ -11,7 +11,26 @@
 #include <QTest>
 
 #include "private_display.h"
+#include "records/hiscore.h"
 #include "tool_output.h"
+
+// The table in a copy's file as "name:score" entries, top first.
+inline QStringList TableIn(const QString& path) {
+    HiScoreFile file(path.toStdString());
+    HiScoreNames names;
+    HiScoreValues scores{};
+    file.Load(names, scores);
+    QStringList table;
+    for (int i = 0; i < HiScoreEntries; ++i)
+        table << QString::fromStdString(names[i]) + ":" + QString::number(scores[i]);
+    return table;
+}
+
+inline QStringList NamesIn(const QString& path) {
+    QStringList names;
+    for (const QString& entry : TableIn(path)) names << entry.section(':', 0, 0);
+    return names;
+}
 
 // One copy of the game in a folder of its own, so its ini.ini is beside it.
 class GameCopy {
@@ -27,10 +46,15 @@ class GameCopy {
     QString iniPath() const { return folder_ + "/ini.ini"; }
     // Set in the game's environment when it starts, over the test's own.
     void SetEnv(const QString& name, const QString& value) { env_.insert(name, value); }
+    void SetEnv(const QProcessEnvironment& env) {
+        for (const QString& name : env.keys()) SetEnv(name, env.value(name));
+    }
+    // Left out of the game's environment.
+    void UnsetEnv(const QString& name) { unset_ << name; }
 
     // Installs the program beside the folder's ini.ini and starts it; true once
-    // its window is on the screen.
-    bool Start(int timeoutMs = 20000) {
+    // it runs. Its windows are the test's to find.
+    bool Launch() {
         const QString program = folder_ + "/wispet";
         if (!QFile::exists(program) && !QFile::copy(WISPET_EXE, program)) return false;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -38,11 +62,17 @@ class GameCopy {
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("SDL_AUDIODRIVER", "dummy");
         for (const QString& name : env_.keys()) env.insert(name, env_.value(name));
+        for (const QString& name : unset_) env.remove(name);
         game_.setProcessEnvironment(env);
         game_.setWorkingDirectory(folder_);
         startClock_.start();
         game_.start(program, {});
-        if (!game_.waitForStarted()) return false;
+        return game_.waitForStarted();
+    }
+
+    // Launches the game; true once its window is on the X server's screen.
+    bool Start(int timeoutMs = 20000) {
+        if (!Launch()) return false;
         const QStringList windows = WaitForWindows(1, timeoutMs);
         if (windows.isEmpty()) {
             if (!running()) qWarning("the game ended before its window showed");
@@ -84,12 +114,14 @@ class GameCopy {
         return {};
     }
 
+    // Keys to a window the test gives the keyboard first; with no window, to
+    // whichever window has it.
     void Keys(const QString& window, const QStringList& keys) {
-        Xdotool({"windowfocus", "--sync", window});
+        if (!window.isEmpty()) Xdotool({"windowfocus", "--sync", window});
         Xdotool(QStringList{"key", "--delay", "30"} + keys);
     }
     void Type(const QString& window, const QString& text) {
-        Xdotool({"windowfocus", "--sync", window});
+        if (!window.isEmpty()) Xdotool({"windowfocus", "--sync", window});
         Xdotool({"type", "--delay", "60", text});
     }
     void Click(const QString& window, int x, int y, int button = 1) {
@@ -159,17 +191,19 @@ class GameCopy {
         return standardError_;
     }
     const QString& mainWindow() const { return mainWindow_; }
+    qint64 processId() const { return game_.processId(); }
 
     QString Xdotool(const QStringList& arguments) {
         return ToolOutput("xdotool", arguments, "DISPLAY", display_);
     }
 
   private:
-    QString pid() const { return QString::number(game_.processId()); }
+    QString pid() const { return QString::number(processId()); }
 
     QString folder_;
     QString display_;
     QProcessEnvironment env_;
+    QStringList unset_;
     QProcess game_;
     QString mainWindow_;
     QElapsedTimer startClock_;

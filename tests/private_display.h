@@ -79,6 +79,16 @@ class PrivateDisplay {
     QString Root(const QString& property) const {
         return ToolOutput("xprop", {"-root", "-notype", property}, "DISPLAY", name_);
     }
+    // Waits until the window manager has handled what it was asked before:
+    // it changes the number of desktops when asked only after that.
+    bool SyncWindowManager() {
+        const auto desktops = [&] {
+            return Root("_NET_NUMBER_OF_DESKTOPS").section('=', 1).trimmed().toInt();
+        };
+        const int asked = desktops() == 2 ? 3 : 2;
+        ToolOutput("xdotool", {"set_num_desktops", QString::number(asked)}, "DISPLAY", name_);
+        return QTest::qWaitFor([&] { return desktops() == asked; }, 10000);
+    }
 
   private:
     QProcess server_, wm_;

@@ -196,6 +196,53 @@ class TestDesktop : public QObject {
             QCOMPARE(icons.at(size), WispIcon(size).convertToFormat(QImage::Format_ARGB32));
         }
     }
+
+    // The window manager knows the name dialog is the game's (WM_TRANSIENT_FOR):
+    // a click on the game's window, while the dialog is open, leaves the
+    // dialog on top with the keyboard, and what is typed then is the name.
+    void nameDialogBelongsToTheGame() {
+        PrivateDisplay x({.windowManager = true});
+        QVERIFY2(!x.name().isEmpty(), qPrintable("no Xvfb or openbox: " + x.errors()));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        GameCopy game(dir.path(), x.name());
+        game.SetEnv("QT_SCALE_FACTOR", "1");
+        QVERIFY(game.Start());
+        const QString dialog = game.PlayToTheNameDialog();
+        QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
+        const auto window = [&](const QString& xprop) {
+            return xprop.section("window id # ", 1).trimmed().toULongLong(nullptr, 16);
+        };
+        const auto property = [&](const QString& id, const QString& name) {
+            return ToolOutput("xprop", {"-id", id, name}, "DISPLAY", x.name());
+        };
+        const qulonglong mainId = game.mainWindow().toULongLong();
+        const qulonglong dialogId = dialog.toULongLong();
+        QCOMPARE(window(property(dialog, "WM_TRANSIENT_FOR")), mainId);
+
+        // Once the window manager has handled the click, the dialog is to be
+        // the active window, on top.
+        game.Click(game.mainWindow(), 60, 150);
+        QVERIFY(x.SyncWindowManager());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return window(x.Root("_NET_ACTIVE_WINDOW")) == dialogId &&
+                       x.Root("_NET_CLIENT_LIST_STACKING")
+                           .trimmed()
+                           .endsWith("0x" + QString::number(dialogId, 16));
+            },
+            10000));
+        game.Keys({},
+                  {"End", "BackSpace", "BackSpace", "BackSpace"});  // to whichever has the keyboard
+        game.Type({}, "Obx");
+        game.Keys({}, {"Return"});
+        QVERIFY2(QTest::qWaitFor([&] { return !game.Windows().contains(dialog); }, 10000),
+                 "the dialog did not close: it lost the keyboard");
+        // Saved as soon as the dialog has handed the name to the game.
+        QVERIFY(QTest::qWaitFor([&] { return NamesIn(game.iniPath())[0] == "Obx"; }, 10000));
+        game.ClickClose();
+        QCOMPARE(game.WaitForExit(), 0);
+    }
 };
 
 QTEST_MAIN(TestDesktop)

@@ -122,11 +122,21 @@ class TestNameform : public QObject {
         QCOMPARE(form_->Image1->picture().size(), QSize(161, 129));
     }
 
-    void centredOnTheScreen() {
+    // The dialog is the game's: the window system is told so (it keeps the
+    // dialog above the game), and it shows centred on the game, wherever that is.
+    void tiedToTheGame() {
+        mainform_->createWinId();
+        const QRect area = mainform_->screen()->availableGeometry();
+        mainform_->move(area.topLeft() + QPoint(40, 30));
         QPoint pos;
-        Modal([&](QWindow*) { pos = form_->pos(); });
-        const QRect screen = form_->screen()->geometry();
-        QCOMPARE(pos, screen.center() - QPoint(80, 64));
+        QWindow* transientParent = nullptr;
+        Modal([&](QWindow* window) {
+            pos = form_->pos();
+            transientParent = window->transientParent();
+        });
+        QCOMPARE(form_->parentWidget(), mainform_);
+        QCOMPARE(transientParent, mainform_->windowHandle());
+        QCOMPARE(pos, area.topLeft() + QPoint(40 + 59 - 80, 30 + 133 - 64));
     }
 
     void keys_data() {

@@ -13,24 +13,6 @@
 
 namespace {
 
-// The table in the file as "name:score" entries, top first.
-QStringList TableIn(const QString& path) {
-    HiScoreFile file(path.toStdString());
-    HiScoreNames names;
-    HiScoreValues scores{};
-    file.Load(names, scores);
-    QStringList table;
-    for (int i = 0; i < HiScoreEntries; ++i)
-        table << QString::fromStdString(names[i]) + ":" + QString::number(scores[i]);
-    return table;
-}
-
-QStringList NamesIn(const QString& path) {
-    QStringList names;
-    for (const QString& entry : TableIn(path)) names << entry.section(':', 0, 0);
-    return names;
-}
-
 const QStringList Defaults{"Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0"};
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "view/skin.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include "view/art.h"
 
@@ -85,12 +83,4 @@ void SetRightAnchoredText(QLabel* label, const QString& text, int right) {
     label->setText(text);
     const int width = label->fontMetrics().horizontalAdvance(text);
     label->setGeometry(right - width, label->y(), width, label->height());
-}
-
-void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
 }

@@ -4,7 +4,6 @@
 #include <QImage>
 
 class QLabel;
-class QWidget;
 
 // The six pictures the window frame is made of.
 struct FramePictures {
@@ -31,6 +30,3 @@ QFont DefaultFont();
 // Sets the label's text and sizes the label to it, keeping its right edge
 // (left + width) at `right`: the label grows to the left.
 void SetRightAnchoredText(QLabel* label, const QString& text, int right);
-
-// Moves a top-level window to the middle of its screen.
-void CentreOnScreen(QWidget* window);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_package.sh WISPET.deb: what Debian and the desktop ask of the package.
 # lintian finds no error and no warning in it; the desktop entry and the
-# metainfo it installs pass their validators.
+# metainfo it installs pass their validators; it recommends Qt's Wayland
+# plugin, so that a Wayland desktop runs the game natively.
 set -euo pipefail
 deb=$1
 work=$(mktemp -d)
@@ -19,5 +20,7 @@ desktop-file-validate "$work"/tree/usr/share/applications/*.desktop
 echo "== appstreamcli validate =="
 appstreamcli validate --no-net --pedantic "$work"/tree/usr/share/metainfo/*.metainfo.xml
 echo "== the package =="
-dpkg-deb --field "$deb" Package Version Architecture Section Depends
+dpkg-deb --field "$deb" Package Version Architecture Section Depends Recommends
+dpkg-deb --field "$deb" Recommends | grep -qw qt6-wayland ||
+    { echo "the package does not recommend qt6-wayland" >&2; exit 1; }
 echo "$deb"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+// Makes the application object on the desktop's window system. In a Wayland
+// session the toolkit tries its Wayland plugin first and falls back to X11
+// through XWayland; where the plugin is not installed, it falls back without
+// a word to the player.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);

@@ -1,0 +1,140 @@
+// The real game on a Wayland desktop: weston, natively with Qt's Wayland
+// plugin and through XWayland where the plugin is missing, played with keys
+// and clicks that weston hands on, as a player's.
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "game_copy.h"
+#include "private_weston.h"
+
+namespace {
+
+using View = PrivateWeston::View;
+
+// The window's own pixels in its view: weston draws a border and a shadow
+// around an X11 window, evenly on every side.
+QRect Content(const View& view, QSize size) {
+    return QRect(view.rect.topLeft() + QPoint((view.rect.width() - size.width()) / 2,
+                                              (view.rect.height() - size.height()) / 2),
+                 size);
+}
+
+QString Describe(const QList<View>& windows) {
+    QString text;
+    for (const View& view : windows)
+        text += QString("%1 at %2,%3\n").arg(view.what).arg(view.rect.x()).arg(view.rect.y());
+    return text;
+}
+
+// A program in `folder` then finds Qt's plugins in `folder`/plugins: all the
+// system's but the Wayland platform plugins, as where qt6-wayland is not installed.
+bool WithoutWaylandPlugin(const QString& folder) {
+    const QDir system(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    QDir plugins(folder + "/plugins");
+    if (!plugins.mkpath("platforms")) return false;
+    for (const QString& kind : system.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (kind != "platforms" && !QFile::link(system.filePath(kind), plugins.filePath(kind)))
+            return false;
+    const QDir platforms(system.filePath("platforms"));
+    for (const QString& plugin : platforms.entryList(QDir::Files))
+        if (!plugin.contains("wayland") &&
+            !QFile::link(platforms.filePath(plugin), plugins.filePath("platforms/" + plugin)))
+            return false;
+    QFile conf(folder + "/qt.conf");
+    return conf.open(QIODevice::WriteOnly) &&
+           conf.write("[Paths]\nPlugins=" + plugins.path().toUtf8() + "\n") > 0;
+}
+
+}  // namespace
+
+class TestWayland : public QObject {
+    Q_OBJECT
+
+    // Waits for `done` while the game runs.
+    static bool WaitWhileRunning(GameCopy& game, const std::function<bool()>& done,
+                                 int timeoutMs = 20000) {
+        return QTest::qWaitFor([&] { return !game.running() || done(); }, timeoutMs) &&
+               game.running();
+    }
+
+  private slots:
+    // It opens, a game is played to the name dialog, the dialog stays above
+    // the game with the keyboard when the game is clicked, and no on-screen
+    // keyboard comes; the name is in the file, and the cross ends the game
+    // with status 0. Nothing is written to standard error.
+    void playedUnderWeston_data() {
+        QTest::addColumn<bool>("native");
+        QTest::newRow("natively") << true;
+        QTest::newRow("through XWayland, without the Wayland plugin") << false;
+    }
+    void playedUnderWeston() {
+        QFETCH(bool, native);
+        PrivateWeston weston({.screen = {800, 600}});
+        QVERIFY2(weston.running(),
+                 qPrintable("no weston with XWayland (./build.sh test installs them): " +
+                            weston.errors()));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (!native) QVERIFY(WithoutWaylandPlugin(folder.path()));
+        GameCopy game(folder.path(), weston.xwaylandDisplay());
+        game.SetEnv(weston.ClientEnv());
+        game.UnsetEnv("QT_QPA_PLATFORM");  // the toolkit chooses, as on a desktop
+        QVERIFY(game.Launch());
+
+        QList<View> windows;
+        const auto shown = [&](int count) {
+            return WaitWhileRunning(game,
+                                    [&] { return (windows = weston.Windows()).size() == count; });
+        };
+        QVERIFY2(shown(1), qPrintable(game.standardError()));
+        const View main = windows[0];
+        const QRect mainArea = Content(main, {120, 267});
+        if (native) {
+            // The game's own Wayland window, named after its desktop entry.
+            QCOMPARE(main.pid, game.processId());
+            QVERIFY2(main.what.startsWith("role xdg_toplevel,"), qPrintable(main.what));
+            const QString appId = QFileInfo(WISPET_DESKTOP_ENTRY).completeBaseName();
+            QVERIFY2(main.what.contains("top-level window 'Wispet' of " + appId + ","),
+                     qPrintable(main.what));
+        } else {
+            QVERIFY2(main.pid != game.processId(), qPrintable(main.what));
+        }
+        QVERIFY2(QRect(0, 0, 800, 600).contains(mainArea), qPrintable(main.what));
+
+        weston.Keys({"Return"});
+        const bool asked = WaitWhileRunning(
+            game,
+            [&] {
+                weston.Keys({"Up", "Down"});  // upright, the pairs top out sooner
+                return (windows = weston.Windows()).size() == 2;
+            },
+            90000);
+        QVERIFY2(asked,
+                 qPrintable("the name dialog never opened; on the screen:\n" + Describe(windows)));
+        QCOMPARE(windows[1].rect, main.rect);  // the dialog on top
+        const View dialog = windows[0];
+
+        weston.Click(mainArea.topLeft() + QPoint(60, 150));
+        weston.Keys({"End", "BackSpace", "BackSpace", "BackSpace"});  // "Foo"
+        weston.Type("Wes");
+        windows = weston.Windows();
+        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows[0].rect, dialog.rect);
+        // Typing into a box that asks for an input method brings up weston's keyboard.
+        if (native) QVERIFY(!QTest::qWaitFor([&] { return weston.InputPanelShown(); }, 1000));
+        weston.Keys({"Return"});
+        QVERIFY2(shown(1), "the dialog did not close: it lost the keyboard");
+        // Saved as soon as the dialog has handed the name to the game.
+        QVERIFY(WaitWhileRunning(game, [&] { return NamesIn(game.iniPath())[0] == "Wes"; }));
+
+        weston.Click(mainArea.topLeft() + QPoint(108, 11));
+        QCOMPARE(game.WaitForExit(), 0);
+        QCOMPARE(game.standardError(), QString());
+    }
+};
+
+QTEST_MAIN(TestWayland)
+#include "test_wayland.moc"
