@@ -12,5 +12,8 @@ inline constexpr ControlHelp Controls[] = {
     {"Up", "turn the pair clockwise"},
     {"Down", "drop the pair"},
     {"P, Pause", "pause the game; again to go on"},
+    {"Ctrl+=, Ctrl++", "the window a size larger"},
+    {"Ctrl+-", "the window a size smaller"},
+    {"Ctrl+0", "the window at its own size"},
     {"Menu, Shift+F10", "the menu; a right click opens it too"},
 };

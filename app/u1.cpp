@@ -6,13 +6,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "app/controls_box.h"
 #include "app/game_menu.h"
+#include "app/window_size_keys.h"
 #include "records/hiscore.h"
 #include "records/name.h"
 #include "records/sound_cues.h"
@@ -21,6 +26,7 @@
 #include "view/placement.h"
 #include "view/renderer.h"
 #include "view/speedbutton.h"
+#include "view/window_scale.h"
 #include "view/window_title.h"
 
 int VirtualKey(int qtKey) {
@@ -58,6 +64,8 @@ Tmainform::Tmainform(const std::string& settingsFile)
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
+    // The size the player chose last time, as far as today's screen allows.
+    SetWindowScale(OptionsIniFile.Load(LargestWindowScale()).windowScale);
     PlaceOnScreen(*this);
     Timer1.start();
 }
@@ -173,6 +181,10 @@ void Tmainform::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Tmainform::HandleShortcut(const QKeyEvent& event) {
+    if (const std::optional<int> scale = ScaleAskedBy(event, WindowScale())) {
+        ChooseWindowScale(*scale);
+        return true;
+    }
     const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
     const bool plain = !(held & (Qt::ControlModifier | Qt::AltModifier));
     switch (event.key()) {
@@ -250,20 +262,44 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle, wasPaused};
+    const MenuOffer offer{!game.Idle, wasPaused, WindowScale(), LargestWindowScale()};
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
-    const MenuChoice choice = RunGameMenu(this, globalPos, offer);
+    const MenuAnswer answer = RunGameMenu(this, globalPos, offer);
     menuOpen_ = false;
     if (closed_) return;
-    if (choice == MenuChoice::PauseOrResume) pausedAfterMenu_ = !wasPaused;
-    if (choice == MenuChoice::Close) {
-        close();
-        return;
+    switch (answer.choice) {
+        case MenuChoice::PauseOrResume:
+            pausedAfterMenu_ = !wasPaused;
+            break;
+        case MenuChoice::Scale:
+            ChooseWindowScale(answer.scale);
+            break;
+        case MenuChoice::Close:
+            close();
+            return;
+        default:
+            break;
     }
     game.SetPaused(pausedAfterMenu_);
-    if (choice == MenuChoice::Controls) ShowControls();
+    if (answer.choice == MenuChoice::Controls) ShowControls();
+}
+
+void Tmainform::ChooseWindowScale(int scale) {
+    const int before = WindowScale();
+    SetWindowScale(scale);
+    if (WindowScale() != before) SaveOption([&] { OptionsIniFile.SaveWindowScale(WindowScale()); });
+}
+
+void Tmainform::SaveOption(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const IniWriteError& error) {
+        // The option holds for this run all the same; a box would only stop the game.
+        std::fprintf(stderr, "wispet: %s\n",
+                     QString::fromStdString(error.what()).replace('\n', ": ").toLocal8Bit().data());
+    }
 }
 
 void Tmainform::ShowControls() {
@@ -273,11 +309,38 @@ void Tmainform::ShowControls() {
     box.exec();
 }
 
+int Tmainform::WindowScale() const {
+    return ScaleOf(this);
+}
+
+int Tmainform::LargestWindowScale() const {
+    if (!screen()) return 1;
+    return LargestScale(screen()->availableGeometry().size(),
+                        {SizeOf(MainWindowPlaces), SizeOf(NameDialogPlaces)});
+}
+
+void Tmainform::SetWindowScale(int scale) {
+    scale = std::clamp(scale, 1, LargestWindowScale());
+    if (scale == WindowScale()) return;
+    if (geometry() != placed_) placedCentreTwice_ = 2 * pos() + QPoint(width(), height());
+    ScaleWindow(this, MainWindowPlaces, scale);
+    SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+    const QSize size = SizeOf(MainWindowPlaces) * scale;
+    const QPoint topLeftTwice = placedCentreTwice_ - QPoint(size.width(), size.height());
+    const QPoint topLeft(static_cast<int>(std::floor(topLeftTwice.x() / 2.0)),
+                         static_cast<int>(std::floor(topLeftTwice.y() / 2.0)));
+    const QRect wanted(topLeft, size);
+    placed_ = screen()
+                  ? QRect(PlacedOnArea(size, screen()->availableGeometry(), wanted.center()), size)
+                  : wanted;
+    SetFixedGeometry(this, placed_);
+}
+
 void Tmainform::RenderBoard() {
     ComposePlayfield(ura, bk, game.board, game.PieceA, game.PieceB, sprites);
     main->setPicture(ura);
     main->repaint();
-    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()), ScoreLabelRight);
+    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()));
     DrawGauge(deathbarura, game.RiseThreshold, game.LandingCount);
     deathbar->setPicture(deathbarura);
     deathbar->repaint();
@@ -301,7 +364,7 @@ void Tmainform::LabelsChanged() {
     // The labels break their lines at each carriage return.
     Labelhn->setText(QString::fromStdString(game.labels.names).replace('\r', '\n'));
     Labelhs->setText(QString::fromStdString(game.labels.scores).replace('\r', '\n'));
-    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()), ScoreLabelRight);
+    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()));
 }
 
 void Tmainform::ProcessMessages() {

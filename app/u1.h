@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -33,6 +34,17 @@ class Tmainform : public QWidget, public Host, private MainControls {
     Game game{*this};
     // The name dialog, made on its first use.
     TNameform& Nameform();
+
+    // The window's size: its 120 x 267 pixels enlarged by a whole factor, on
+    // top of whatever the desktop scales it by. A factor that does not fit
+    // the screen is brought into 1 to LargestWindowScale(). The window keeps
+    // its centre and stays on the screen; the name dialog opens at the same
+    // factor.
+    void SetWindowScale(int scale);
+    int WindowScale() const;
+    // The largest factor at which both windows fit the available area of the
+    // window's screen, in the screen's own pixels; at least 1.
+    int LargestWindowScale() const;
 
     // The player's pause: P and the Pause key, the menu. A running game
     // alone pauses; it also pauses by itself when the window loses the
@@ -91,6 +103,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void PauseByItself();
     // The list of keys, the version and the home page; a running game pauses.
     void ShowControls();
+    // The player's choice of size, by keys or the menu, kept for the next run.
+    void ChooseWindowScale(int scale);
+    // Runs one save of an option; a failure is told on standard error.
+    void SaveOption(const std::function<void()>& save);
 
     // The high-score table's settings file. It holds only its path and lives as
     // long as the window: a score entered in a name dialog that the close
@@ -98,6 +114,11 @@ class Tmainform : public QWidget, public Host, private MainControls {
     HiScoreFile IniFile;
     OptionsFile OptionsIniFile;  // the same file's options
     bool closed_ = false;
+    // Where the last change of size put the window, and the centre it was
+    // given then in half pixels: while the window stays there, a later size
+    // keeps that centre, so that going back to a size puts it back exactly.
+    QRect placed_;
+    QPoint placedCentreTwice_;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes

@@ -18,6 +18,7 @@
 #include "view/placement.h"
 #include "view/skin.h"
 #include "view/speedbutton.h"
+#include "view/window_scale.h"
 #include "view/window_system.h"
 #include "view/window_title.h"
 
@@ -63,16 +64,14 @@ class NameLength : public QValidator {
     }
 };
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, Qt::Alignment align) {
+    auto* label = PutInPlace(new QLabel(text, parent), name, NameDialogPlaces);
     label->setAlignment(align);
     return label;
 }
 
-QToolButton* MakeFlatButton(QWidget* parent, QRect geometry) {
-    auto* button = new QToolButton(parent);
-    button->setGeometry(geometry);
+QToolButton* MakeFlatButton(QWidget* parent, const char* name) {
+    auto* button = PutInPlace(new QToolButton(parent), name, NameDialogPlaces);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -87,28 +86,25 @@ TNameform::TNameform(QWidget& owner, const FramePictures& frame)
     setFont(DefaultFont());
 
     // From bottom to top.
-    Image1 = new TImage(this, QImage(), true);
-    Image1->setGeometry(0, 0, 161, 129);
+    Image1 = PutInPlace(new TImage(this, QImage(), true), "Image1", NameDialogPlaces);
 
-    SpeedButton1 = MakeFlatButton(this, QRect(56, 88, 73, 25));
+    SpeedButton1 = MakeFlatButton(this, "SpeedButton1");
     SpeedButton1->setText("OK");
     QFont bold = DefaultFont();
     bold.setBold(true);
     SpeedButton1->setFont(bold);
     connect(SpeedButton1, &QToolButton::clicked, this, &TNameform::SpeedButton1Click);
 
-    Label1 =
-        MakeLabel(this, "Enter Your Name ", QRect(24, 32, 105, 17), Qt::AlignLeft | Qt::AlignTop);
+    Label1 = MakeLabel(this, "Label1", "Enter Your Name ", Qt::AlignLeft | Qt::AlignTop);
 
-    Label2 = MakeGameLabel(this, "Label2", QRect(8, 6, 145, 17), "HIGH SCORE!!",
+    Label2 = MakeGameLabel(this, "Label2", NameDialogPlaces, "HIGH SCORE!!",
                            Qt::AlignHCenter | Qt::AlignTop);
 
-    SpeedButton2 = new TSpeedButton(this, LoadArt("link.xpm"));
-    SpeedButton2->setGeometry(24, 88, 33, 25);
+    SpeedButton2 =
+        PutInPlace(new TSpeedButton(this, LoadArt("link.xpm")), "SpeedButton2", NameDialogPlaces);
     connect(SpeedButton2, &QToolButton::clicked, this, &TNameform::SpeedButton2Click);
 
-    Edit1 = new NameEdit("Foo", this);
-    Edit1->setGeometry(24, 56, 105, 20);
+    Edit1 = PutInPlace(new NameEdit("Foo", this), "Edit1", NameDialogPlaces);
     Edit1->setValidator(new NameLength(Edit1));
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Edit1->setInputMethodHints(Qt::ImhNone);
@@ -130,7 +126,12 @@ void TNameform::FormCreate(const FramePictures& frame) {
 }
 
 void TNameform::setVisible(bool visible) {
-    if (visible) PlaceOnScreen(*this, parentWidget()->frameGeometry().center());
+    if (visible) {
+        // At the size of the window it asks for, centred on it.
+        ScaleWindow(this, NameDialogPlaces, ScaleOf(parentWidget()));
+        setFixedSize(SizeOf(NameDialogPlaces) * ScaleOf(parentWidget()));
+        PlaceOnScreen(*this, parentWidget()->frameGeometry().center());
+    }
     QDialog::setVisible(visible);
 }
 

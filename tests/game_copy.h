@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "private_display.h"
 #include "records/hiscore.h"
 #include "tool_output.h"
+#include "view/places.h"
 
 // The table in a copy's file as "name:score" entries, top first.
 inline QStringList TableIn(const QString& path) {
@@ -128,10 +131,50 @@ class GameCopy {
         Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y)});
         Xdotool({"click", QString::number(button)});
     }
-    // The cross in the title bar, of this copy's window brought to the top.
-    void ClickClose() {
+    // The cross in the title bar, of this copy's window brought to the top;
+    // `scale`: screen pixels to a pixel of the window at its own size.
+    void ClickClose(int scale = 1) {
+        const QRect cross = PlaceOf(MainWindowPlaces, "SpeedButton6");
         Xdotool({"windowraise", mainWindow_});
-        Click(mainWindow_, 108, 11);
+        Click(mainWindow_, (cross.x() + cross.width() / 2) * scale,
+              (cross.y() + cross.height() / 2) * scale);
+    }
+
+    // Where a window is on the screen, in screen pixels; empty once it is gone.
+    QRect Geometry(const QString& window) {
+        const QString info = ToolOutput("xwininfo", {"-id", window}, "DISPLAY", display_);
+        auto value = [&](const char* name) {
+            const QRegularExpression line(QString("%1:\\s+(-?\\d+)").arg(name));
+            return line.match(info).captured(1).toInt();
+        };
+        return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                     value("Height"));
+    }
+    // Waits until the window has that size; gives its place then, or the
+    // last one seen if it never came to it.
+    QRect WaitForSize(const QString& window, QSize size, int timeoutMs = 10000) {
+        QRect geometry;
+        const bool sized = QTest::qWaitFor(
+            [&] {
+                geometry = Geometry(window);
+                return geometry.size() == size || !running();
+            },
+            timeoutMs);
+        if (!sized) qWarning("the window never came to %d x %d", size.width(), size.height());
+        return geometry;
+    }
+    // What the screen shows of the rectangle, as the X server holds it.
+    QImage Screenshot(QRect rect) {
+        const QByteArray png = ToolBytes("import",
+                                         {"-window", "root", "-crop",
+                                          QString("%1x%2+%3+%4")
+                                              .arg(rect.width())
+                                              .arg(rect.height())
+                                              .arg(rect.x())
+                                              .arg(rect.y()),
+                                          "png:-"},
+                                         "DISPLAY", display_);
+        return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     }
 
     // Starts a game and drops every pair until the name dialog asks for a

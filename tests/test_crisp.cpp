@@ -1,6 +1,7 @@
-// Scaled by a whole factor (QT_SCALE_FACTOR, set by tests/CMakeLists.txt),
-// every picture of both windows is enlarged by whole pixels: each stored
-// pixel becomes one uniform block of the screen, never a smoothed blend.
+// Scaled by a whole factor, by the desktop (QT_SCALE_FACTOR, set by
+// tests/CMakeLists.txt), by the game's own window size, or both, every
+// picture of both windows is enlarged by whole pixels: each stored pixel
+// becomes one uniform block of the screen, never a smoothed blend.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +12,13 @@
 #include "records/name.h"
 #include "scratch_mainform.h"
 #include "view/picture.h"
+#include "view/places.h"
 #include "view/skin.h"
 #include "view/speedbutton.h"
 
 namespace {
 
-int Scale() {
+int DesktopScale() {
     return qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
 }
 
@@ -43,40 +45,56 @@ class TestCrisp : public QObject {
     std::unique_ptr<ScratchMainform> mainform_;
     TNameform* nameform_ = nullptr;
 
-    QWidget* Window(const QString& name) {
+    // The window at the game's scale; the name dialog takes its size when it shows.
+    QWidget* Window(const QString& name, int scale) {
+        mainform_->SetWindowScale(scale);
         if (name == "main window") return mainform_.get();
+        nameform_->show();
+        nameform_->hide();
         return nameform_;
     }
     QWidget* Frame(const QString& name) {
         if (name == "main window") return mainform_->findChild<QWidget*>("Image1");
         return nameform_->Image1;
     }
+    static QSize OwnSize(const QString& name) {
+        return SizeOf(name == "main window" ? ControlPlaces(MainWindowPlaces)
+                                            : ControlPlaces(NameDialogPlaces));
+    }
 
   private slots:
     void initTestCase() {
-        QVERIFY2(Scale() >= 2, "QT_SCALE_FACTOR is not a whole factor of 2 or more");
+        QVERIFY2(DesktopScale() >= 1, "QT_SCALE_FACTOR is not a whole factor");
         mainform_ = std::make_unique<ScratchMainform>();
         nameform_ = &mainform_->Nameform();
-        QCOMPARE(mainform_->devicePixelRatio(), qreal(Scale()));
-        QCOMPARE(nameform_->devicePixelRatio(), qreal(Scale()));
+        QCOMPARE(mainform_->devicePixelRatio(), qreal(DesktopScale()));
+        QCOMPARE(nameform_->devicePixelRatio(), qreal(DesktopScale()));
+        QVERIFY2(DesktopScale() >= 2 || mainform_->LargestWindowScale() >= 2, "nothing enlarged");
     }
     void cleanupTestCase() { mainform_.reset(); }
 
+    // Each window at each of the game's sizes that enlarges it on this screen.
     void windows_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("main window") << "main window";
-        QTest::newRow("name dialog") << "name dialog";
+        QTest::addColumn<int>("scale");
+        for (int scale = 1; scale <= mainform_->LargestWindowScale(); ++scale) {
+            if (scale * DesktopScale() < 2) continue;
+            QTest::addRow("main window at %dx", scale) << "main window" << scale;
+            QTest::addRow("name dialog at %dx", scale) << "name dialog" << scale;
+        }
     }
 
     // The painted frame is the frame picture, each pixel a block of the screen.
     void windows() {
         QFETCH(QString, window);
-        const int scale = Scale();
-        QWidget* form = Window(window);
-        QImage painted(form->size(), QImage::Format_RGB32);
+        QFETCH(int, scale);
+        const int block = scale * DesktopScale();
+        QWidget* form = Window(window, scale);
+        QCOMPARE(form->size(), OwnSize(window) * scale);
+        QImage painted(OwnSize(window), QImage::Format_RGB32);
         PaintFrame(painted, LoadFramePictures());
         const QImage enlarged =
-            painted.scaled(painted.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            painted.scaled(painted.size() * block, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const QImage shown = Grab(Frame(window));
         QCOMPARE(shown.size(), enlarged.size());
         for (int y = 0; y < shown.height(); ++y)
@@ -89,7 +107,9 @@ class TestCrisp : public QObject {
     void everyPicture_data() { windows_data(); }
     void everyPicture() {
         QFETCH(QString, window);
-        QWidget* form = Window(window);
+        QFETCH(int, scale);
+        const int block = scale * DesktopScale();
+        QWidget* form = Window(window, scale);
         QList<QWidget*> hidden;
         for (QWidget* control : form->findChildren<QWidget*>()) {
             const bool text =
@@ -102,8 +122,8 @@ class TestCrisp : public QObject {
         }
         const QImage shown = Grab(form);
         for (QWidget* control : hidden) control->show();
-        QCOMPARE(shown.size(), form->size() * Scale());
-        const QString mixed = FirstMixedBlock(shown, Scale());
+        QCOMPARE(shown.size(), OwnSize(window) * block);
+        const QString mixed = FirstMixedBlock(shown, block);
         QVERIFY2(mixed.isEmpty(), qPrintable("smoothed at window pixel " + mixed));
     }
 };

@@ -10,6 +10,7 @@
 #include "app/u1.h"
 #include "records/name.h"
 #include "view/picture.h"
+#include "view/places.h"
 
 namespace {
 
@@ -92,26 +93,24 @@ class TestNameform : public QObject {
 
     void layout() {
         QCOMPARE(form_->size(), QSize(161, 129));
+        QCOMPARE(SizeOf(NameDialogPlaces), QSize(161, 129));
         QVERIFY(form_->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(form_->Image1->geometry(), QRect(0, 0, 161, 129));
-        QCOMPARE(form_->SpeedButton1->geometry(), QRect(56, 88, 73, 25));
-        QCOMPARE(form_->SpeedButton1->text(), QString("OK"));
-        QCOMPARE(form_->Label1->geometry(), QRect(24, 32, 105, 17));
-        QCOMPARE(form_->Label1->text(), QString("Enter Your Name "));
-        QCOMPARE(form_->Label2->geometry(), QRect(8, 6, 145, 17));
-        QCOMPARE(form_->Label2->text(), QString("HIGH SCORE!!"));
-        QCOMPARE(form_->SpeedButton2->geometry(), QRect(24, 88, 33, 25));
-        QCOMPARE(form_->Edit1->geometry(), QRect(24, 56, 105, 20));
-        QVERIFY(!form_->Edit1->testAttribute(Qt::WA_InputMethodEnabled));
-        // Stacking, bottom to top.
-        const QObjectList order = form_->children();
-        QList<QObject*> controls{form_->Image1, form_->SpeedButton1, form_->Label1,
+        QList<QWidget*> controls{form_->Image1, form_->SpeedButton1, form_->Label1,
                                  form_->Label2, form_->SpeedButton2, form_->Edit1};
+        // At their places, stacked bottom to top in the table's order.
+        QCOMPARE(controls.size(), qsizetype(NameDialogPlaces.size()));
+        const QObjectList order = form_->children();
         int last = -1;
-        for (QObject* control : controls) {
-            QVERIFY(order.indexOf(control) > last);
-            last = order.indexOf(control);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QCOMPARE(controls[i]->objectName(), QString(NameDialogPlaces[i].name));
+            QCOMPARE(controls[i]->geometry(), NameDialogPlaces[i].rect);
+            QVERIFY(order.indexOf(controls[i]) > last);
+            last = order.indexOf(controls[i]);
         }
+        QCOMPARE(form_->SpeedButton1->text(), QString("OK"));
+        QCOMPARE(form_->Label1->text(), QString("Enter Your Name "));
+        QCOMPARE(form_->Label2->text(), QString("HIGH SCORE!!"));
+        QVERIFY(!form_->Edit1->testAttribute(Qt::WA_InputMethodEnabled));
         // Japanese gothic, 12 pixels; the title in the bold label font of 12-pixel cells.
         QCOMPARE(QFontInfo(form_->Edit1->font()).family(), QString("IPAPGothic"));
         QCOMPARE(QFontInfo(form_->Label1->font()).pixelSize(), 12);
@@ -137,6 +136,43 @@ class TestNameform : public QObject {
         QCOMPARE(form_->parentWidget(), mainform_);
         QCOMPARE(transientParent, mainform_->windowHandle());
         QCOMPARE(pos, area.topLeft() + QPoint(40 + 59 - 80, 30 + 133 - 64));
+    }
+
+    // The dialog opens at the size of the main window: every control at its
+    // place enlarged, every font that much larger, centred on the game; at
+    // the main window's own size again once that is back.
+    void opensAtTheWindowsSize() {
+        const int scale = 2;
+        QVERIFY(mainform_->LargestWindowScale() >= scale);
+        const int edit = QFontInfo(form_->Edit1->font()).pixelSize();
+        const int ok = QFontInfo(form_->SpeedButton1->font()).pixelSize();
+        const int title = QFontInfo(form_->Label2->font()).pixelSize();
+        mainform_->SetWindowScale(scale);
+        QSize size;
+        QList<QRect> places;
+        QList<int> fonts;
+        QPoint pos;
+        Modal([&](QWindow*) {
+            size = form_->size();
+            for (const ControlPlace& place : NameDialogPlaces)
+                places.append(form_->findChild<QWidget*>(place.name)->geometry());
+            for (QWidget* text :
+                 QList<QWidget*>{form_->Edit1, form_->Label1, form_->SpeedButton1, form_->Label2})
+                fonts.append(QFontInfo(text->font()).pixelSize());
+            pos = form_->pos();
+        });
+        QCOMPARE(size, QSize(161, 129) * scale);
+        for (qsizetype i = 0; i < places.size(); ++i)
+            QCOMPARE(places[i], QRect(NameDialogPlaces[i].rect.topLeft() * scale,
+                                      NameDialogPlaces[i].rect.size() * scale));
+        QCOMPARE(fonts, (QList<int>{edit * scale, edit * scale, ok * scale, title * scale}));
+        QCOMPARE(pos, mainform_->frameGeometry().center() - QRect(QPoint(), size).center());
+
+        mainform_->SetWindowScale(1);
+        Modal([&](QWindow*) { size = form_->size(); });
+        QCOMPARE(size, QSize(161, 129));
+        QCOMPARE(form_->Edit1->geometry(), PlaceOf(NameDialogPlaces, "Edit1"));
+        QCOMPARE(QFontInfo(form_->Edit1->font()).pixelSize(), edit);
     }
 
     void keys_data() {

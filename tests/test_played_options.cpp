@@ -35,17 +35,22 @@ struct CoverSeen {
     bool uncovered() const { return compared > 2000 && matching < compared / 2; }
 };
 
-// `hidden` is what another window hides of the main window, in its coordinates.
-CoverSeen LookForTheCover(const QImage& shot, QRect hidden = {}) {
-    static const QImage cover = LoadArt("pause.xpm");
+// `hidden` is what another window hides of the main window, in its
+// coordinates; the window is at `scale`, its cover enlarged by whole pixels.
+CoverSeen LookForTheCover(const QImage& shot, QRect hidden = {}, int scale = 1) {
+    static const QImage stored = LoadArt("pause.xpm");
+    const QImage cover = stored.scaled(stored.size() * scale);  // each pixel repeated
+    const auto enlarged = [scale](QRect r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+    const QRect playfield = enlarged(Playfield);
+    const QRect words[] = {enlarged(Words[0]), enlarged(Words[1])};
     CoverSeen seen;
-    if (shot.width() < Playfield.right() + 1 || shot.height() < Playfield.bottom() + 1) return seen;
+    if (shot.width() < playfield.right() + 1 || shot.height() < playfield.bottom() + 1) return seen;
     for (int y = 0; y < cover.height(); ++y) {
         for (int x = 0; x < cover.width(); ++x) {
-            const QPoint at = Playfield.topLeft() + QPoint(x, y);
+            const QPoint at = playfield.topLeft() + QPoint(x, y);
             if (hidden.contains(at)) continue;
             const QRgb pixel = shot.pixel(at);
-            if (Words[0].contains(at) || Words[1].contains(at)) {
+            if (words[0].contains(at) || words[1].contains(at)) {
                 ++seen.words;
                 seen.white += qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240;
             } else {
@@ -79,7 +84,7 @@ class TestPlayedOptions : public QObject {
     // Waits until the game's window shows the cover (or does not), but for
     // what its other window, the menu, hides of it; false if it did not
     // within the time, or the game died.
-    bool WaitForCover(GameCopy& game, bool covered, const QString& display) {
+    bool WaitForCover(GameCopy& game, bool covered, const QString& display, int scale = 1) {
         const QStringList windows = game.Windows();
         QRect hidden;
         if (windows.size() > 1)
@@ -88,7 +93,8 @@ class TestPlayedOptions : public QObject {
         QElapsedTimer waiting;
         waiting.start();
         while (waiting.elapsed() < 10000 && game.running()) {
-            const CoverSeen seen = LookForTheCover(Screenshot(display, game.mainWindow()), hidden);
+            const CoverSeen seen =
+                LookForTheCover(Screenshot(display, game.mainWindow()), hidden, scale);
             if (covered ? seen.covered() : seen.uncovered()) return true;
             QTest::qWait(50);
         }
@@ -244,6 +250,40 @@ class TestPlayedOptions : public QObject {
         other.waitForFinished();
         QVERIFY(game.Signal(SIGTERM));
         QCOMPARE(game.WaitForExit(), 0);
+    }
+
+    // A size chosen in the menu takes effect at once, the cover of a paused
+    // game enlarged with every other picture, and the next run starts at it.
+    void sizeFromTheMenuIsKept() {
+        PrivateDisplay& x = Display(true);
+        QVERIFY2(!x.name().isEmpty(), qPrintable("no Xvfb or openbox: " + x.errors()));
+        QTemporaryDir folder;
+        {
+            GameCopy game(folder.path(), x.name());
+            QVERIFY(game.Start());
+            game.Keys(game.mainWindow(), {"Menu"});
+            QVERIFY2(WaitForWindows(game, 2), "no menu");
+            game.Xdotool({"key", "2"});
+            QVERIFY(WaitForWindows(game, 1));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return Geometry(game, game.mainWindow()).size() == QSize(240, 534); },
+                10000));
+            game.Keys(game.mainWindow(), {"Return", "p"});
+            QVERIFY2(WaitForCover(game, true, x.name(), 2), "no cover at 2x");
+            QVERIFY(game.Signal(SIGTERM));
+            QCOMPARE(game.WaitForExit(), 0);
+        }
+        QFile file(folder.filePath("ini.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray kept = file.readAll();
+        QVERIFY2(kept.startsWith("[Options]\nsize=2\n[HiScore]\nname0=Foo\n"), kept.constData());
+        file.close();
+
+        GameCopy again(folder.path(), x.name());
+        QVERIFY(again.Start());
+        QCOMPARE(Geometry(again, again.mainWindow()).size(), QSize(240, 534));
+        QVERIFY(again.Signal(SIGTERM));
+        QCOMPARE(again.WaitForExit(), 0);
     }
 
     // While paused nothing is heard and the sound stream is stopped.

@@ -13,6 +13,7 @@
 #include "scratch_mainform.h"
 #include "view/art.h"
 #include "view/picture.h"
+#include "view/places.h"
 #include "view/skin.h"
 
 namespace {
@@ -159,36 +160,32 @@ class TestSkin : public QObject {
         QCOMPARE(form.Nameform().Image1->picture(), dialog);
     }
 
+    // Every control at its place, at the window's own size and enlarged.
     void controls_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        // From the bottom of the stack to the top.
-        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 120, 267);
-        QTest::newRow("SpeedButton6") << "SpeedButton6" << QRect(100, 3, 16, 16);
-        QTest::newRow("Label1") << "Label1" << QRect(10, 3, 79, 16);
-        QTest::newRow("Image2") << "Image2" << QRect(6, 21, 108, 240);
-        QTest::newRow("main") << "main" << QRect(12, 37, 96, 208);
-        QTest::newRow("Labelp") << "Labelp" << QRect();  // sized to its text
-        QTest::newRow("next1") << "next1" << QRect(75, 21, 16, 16);
-        QTest::newRow("next2") << "next2" << QRect(92, 21, 16, 16);
-        QTest::newRow("Image3") << "Image3" << QRect(48, 25, 24, 11);
-        QTest::newRow("labels") << "labels" << QRect(10, 128, 99, 12);
-        QTest::newRow("Labelhn") << "Labelhn" << QRect(12, 104, 28, 137);
-        QTest::newRow("Labelhs") << "Labelhs" << QRect(44, 104, 65, 137);
-        QTest::newRow("Label2") << "Label2" << QRect(8, 72, 105, 12);
-        QTest::newRow("deathbar") << "deathbar" << QRect(12, 26, 28, 9);
-        // The cover of a paused game, over the playfield and its labels.
-        QTest::newRow("Image4") << "Image4" << QRect(12, 37, 96, 208);
-        QTest::newRow("Label3") << "Label3" << QRect(12, 97, 96, 12);
-        QTest::newRow("Label4") << "Label4" << QRect(12, 115, 96, 12);
+        QTest::addColumn<int>("scale");
+        for (int scale : {1, 2})
+            for (const ControlPlace& place : MainWindowPlaces)
+                QTest::addRow("%s at %dx", place.name, scale) << QString(place.name) << scale;
     }
 
     void controls() {
         QFETCH(QString, name);
-        QFETCH(QRect, geometry);
+        QFETCH(int, scale);
         ScratchMainform form;
+        form.SetWindowScale(scale);
+        QCOMPARE(form.WindowScale(), scale);
         QWidget* control = Control(form, qPrintable(name));
-        if (geometry.isValid()) QCOMPARE(control->geometry(), geometry);
+        const QRect place = PlaceOf(MainWindowPlaces, name.toStdString());
+        QVERIFY(!place.isNull());
+        if (name == "Labelp") {  // sized to its text, its right edge kept
+            QCOMPARE(control->x() + control->width(), (place.x() + place.width()) * scale);
+            QCOMPARE(control->y(), place.y() * scale);
+            QCOMPARE(control->height(), place.height() * scale);
+            QVERIFY(control->width() > 0);
+        } else {
+            QCOMPARE(control->geometry(), QRect(place.topLeft() * scale, place.size() * scale));
+        }
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
     }
 
@@ -197,9 +194,8 @@ class TestSkin : public QObject {
         QStringList stack;
         for (QObject* child : form.children())
             if (child->isWidgetType()) stack.append(child->objectName());
-        const QStringList want{"Image1", "SpeedButton6", "Label1", "Image2", "main",    "Labelp",
-                               "next1",  "next2",        "Image3", "labels", "Labelhn", "Labelhs",
-                               "Label2", "deathbar",     "Image4", "Label3", "Label4"};
+        QStringList want;
+        for (const ControlPlace& place : MainWindowPlaces) want.append(place.name);
         QCOMPARE(stack, want);
     }
 
@@ -265,53 +261,75 @@ class TestSkin : public QObject {
         }
     }
 
+    // The window's own size, and twice that.
+    void closeButton_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
+
     // With the pointer over it the close button shows a raised border, held
-    // down a sunken one (at rest it is only its glyph: transparentKeys), and a
-    // click closes the window.
+    // down a sunken one (at rest it is only its glyph: transparentKeys), each a
+    // window pixel wide, and a click closes the window.
     void closeButton() {
+        QFETCH(int, scale);
         ScratchMainform form;
+        form.SetWindowScale(scale);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* button = Control<QToolButton>(form, "SpeedButton6");
         const QColor light(255, 255, 255), dark(128, 128, 128);
+        // The inner corners of the border's top left and bottom right pixels.
         auto corners = [&] {
             const QImage shot = button->grab().toImage();
-            return std::pair(shot.pixelColor(0, 0), shot.pixelColor(15, 15));
+            const int inner = 16 * scale - scale;
+            return std::pair(shot.pixelColor(scale - 1, scale - 1), shot.pixelColor(inner, inner));
         };
-        QTest::mouseMove(form.windowHandle(), QPoint(60, 100));
-        QTest::mouseMove(form.windowHandle(), QPoint(108, 11));
+        QTest::mouseMove(form.windowHandle(), QPoint(60, 100) * scale);
+        QTest::mouseMove(form.windowHandle(), QPoint(108, 11) * scale);
         QTRY_VERIFY(button->underMouse());
         QCOMPARE(corners(), std::pair(light, dark));
         button->setDown(true);
         QCOMPARE(corners(), std::pair(dark, light));
         button->setDown(false);
 
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(108, 11));
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(108, 11) * scale);
         QTRY_VERIFY(!form.isVisible());
         QVERIFY(form.game.Idle);
     }
 
-    // Dragging the title label with the left button moves the window.
+    // Dragging the title label with the left button moves the window, at the
+    // window's own size and enlarged.
     void drag_data() {
         QTest::addColumn<int>("button");
-        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("press");  // in the window's pixels at 1x
         QTest::addColumn<bool>("moves");
-        QTest::newRow("left on the title") << int(Qt::LeftButton) << QPoint(20, 10) << true;
-        QTest::newRow("left at the title's far end")
-            << int(Qt::LeftButton) << QPoint(88, 18) << true;
-        QTest::newRow("right on the title") << int(Qt::RightButton) << QPoint(20, 10) << false;
-        QTest::newRow("middle on the title") << int(Qt::MiddleButton) << QPoint(20, 10) << false;
-        QTest::newRow("left on the title bar beside it")
-            << int(Qt::LeftButton) << QPoint(94, 10) << false;
+        QTest::addColumn<int>("scale");
+        for (int scale : {1, 2}) {
+            const char* at = scale == 1 ? "" : " at 2x";
+            QTest::addRow("left on the title%s", at)
+                << int(Qt::LeftButton) << QPoint(20, 10) << true << scale;
+            QTest::addRow("left at the title's far end%s", at)
+                << int(Qt::LeftButton) << QPoint(88, 18) << true << scale;
+            QTest::addRow("right on the title%s", at)
+                << int(Qt::RightButton) << QPoint(20, 10) << false << scale;
+            QTest::addRow("middle on the title%s", at)
+                << int(Qt::MiddleButton) << QPoint(20, 10) << false << scale;
+            QTest::addRow("left on the title bar beside it%s", at)
+                << int(Qt::LeftButton) << QPoint(94, 10) << false << scale;
+        }
     }
 
     void drag() {
         QFETCH(int, button);
         QFETCH(QPoint, press);
         QFETCH(bool, moves);
+        QFETCH(int, scale);
         ScratchMainform form;
+        form.SetWindowScale(scale);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        press *= scale;
         const QPoint start = form.pos();
         const QPoint delta(20, 30);
         QWindow* window = form.windowHandle();

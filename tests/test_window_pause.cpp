@@ -80,8 +80,20 @@ QStringList EntriesOf(const QMenu& menu) {
     QStringList entries;
     for (const QAction* action : menu.actions())
         if (!action->isSeparator())
-            entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
+            entries << action->text() + (action->isEnabled() ? "" : " (disabled)") +
+                           (action->isChecked() ? " (checked)" : "");
     return entries;
+}
+
+// The entries of the game's menu: the pause entry as given, then a size for
+// each factor that fits, the window's own checked, the controls and close.
+QStringList MenuEntries(const QString& pause, const Tmainform& window) {
+    QStringList entries{pause};
+    for (int scale = 1; scale <= window.LargestWindowScale(); ++scale)
+        entries << QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : "") +
+                       (scale == window.WindowScale() ? " (checked)" : "");
+    return entries << "遊ビ方ト版(&H)…"
+                   << "閉ジル(&C)";
 }
 
 }  // namespace
@@ -329,12 +341,11 @@ class TestWindowPause : public QObject {
     void menuChoices_data() {
         QTest::addColumn<State>("state");
         QTest::addColumn<bool>("pausedBefore");
-        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("pauseEntry");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<bool>("pausedAfter");
-        const QStringList running{"一時停止(&P)", "遊ビ方ト版(&H)…", "閉ジル(&C)"};
-        const QStringList paused{"再開(&P)", "遊ビ方ト版(&H)…", "閉ジル(&C)"};
-        const QStringList idle{"一時停止(&P) (disabled)", "遊ビ方ト版(&H)…", "閉ジル(&C)"};
+        const QString running = "一時停止(&P)", paused = "再開(&P)",
+                      idle = "一時停止(&P) (disabled)";
         const QList<int> enter{Qt::Key_Return}, escape{Qt::Key_Escape};
         QTest::newRow("Enter pauses") << State::Playing << false << running << enter << true;
         QTest::newRow("P pauses") << State::Playing << false << running << QList<int>{Qt::Key_P}
@@ -352,10 +363,11 @@ class TestWindowPause : public QObject {
     void menuChoices() {
         QFETCH(State, state);
         QFETCH(bool, pausedBefore);
-        QFETCH(QStringList, entries);
+        QFETCH(QString, pauseEntry);
         QFETCH(QList<int>, keys);
         QFETCH(bool, pausedAfter);
         Window w(state);
+        const QStringList entries = MenuEntries(pauseEntry, w);
         if (pausedBefore) w.SetPaused(true);
         QStringList shown;
         MenuWatch watch([&](QMenu& menu) {
@@ -369,6 +381,45 @@ class TestWindowPause : public QObject {
         QCOMPARE(w.Paused(), pausedAfter);
         QCOMPARE(w.Covered(), pausedAfter);
         QCOMPARE(w.Timer1.isActive(), !pausedAfter);
+    }
+
+    // The size chosen by the keys or in the menu takes effect at once and is
+    // kept beside the table for the next run, which starts at that size; the
+    // game goes on as it was.
+    void sizeKept_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+=") << "keys";
+        QTest::newRow("the menu") << "menu";
+    }
+    void sizeKept() {
+        QFETCH(QString, how);
+        ScratchSettings settings;
+        {
+            Tmainform w(settings.file());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            if (w.LargestWindowScale() < 2) QSKIP("the screen takes no larger size");
+            w.game.FormKeyDown(VK_RETURN);
+            QStringList shown;
+            MenuWatch watch([&](QMenu& menu) {
+                shown = EntriesOf(menu);
+                QTest::keyClick(&menu, Qt::Key_2);
+            });
+            if (how == "keys")
+                Key(w, Qt::Key_Equal, Qt::ControlModifier);
+            else
+                Key(w, Qt::Key_Menu);
+            QTRY_COMPARE(w.WindowScale(), 2);
+            QVERIFY(!w.Paused());
+            if (how == "menu") QVERIFY(shown.contains("1倍(&1)\tCtrl+0 (checked)"));
+            QFile file(settings.folder() + "/ini.ini");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("[Options]\nsize=2\n"));
+            w.close();
+        }
+        Tmainform again(settings.file());
+        QCOMPARE(again.WindowScale(), 2);
+        QCOMPARE(again.size(), QSize(240, 534));
     }
 
     // The controls entry shows every key, the version and the home page; a

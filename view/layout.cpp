@@ -12,16 +12,10 @@
 
 namespace {
 
+// Names the control and puts it at its place in the main window.
 template <typename Control>
-Control* Place(Control* control, const char* name, QRect geometry) {
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
-
-TImage* Picture(QWidget* form, const char* name, QRect geometry, const QImage& picture,
-                bool opaque = true) {
-    return Place(new TImage(form, picture, opaque), name, geometry);
+Control* Place(Control* control, const char* name) {
+    return PutInPlace(control, name, MainWindowPlaces);
 }
 
 QImage Blank(QSize size) {
@@ -30,10 +24,19 @@ QImage Blank(QSize size) {
     return picture;
 }
 
+TImage* Picture(QWidget* form, const char* name, const QImage& picture, bool opaque = true) {
+    return Place(new TImage(form, picture, opaque), name);
+}
+
+// A picture control that its owner draws into, black until then.
+TImage* Picture(QWidget* form, const char* name) {
+    return Picture(form, name, Blank(PlaceOf(MainWindowPlaces, name).size()));
+}
+
 template <typename Label = TLabel>
-Label* MakeLabel(QWidget* form, const char* name, QRect geometry, const QString& text,
+Label* MakeLabel(QWidget* form, const char* name, ControlPlaces places, const QString& text,
                  Qt::Alignment align) {
-    auto* label = Place(new Label(text, form), name, geometry);
+    auto* label = PutInPlace(new Label(text, form), name, places);
     label->setAlignment(align);
     label->setTextFormat(Qt::PlainText);
     label->setFont(LabelFont());
@@ -46,46 +49,45 @@ Label* MakeLabel(QWidget* form, const char* name, QRect geometry, const QString&
     return label;
 }
 
+template <typename Label = TLabel>
+Label* MakeLabel(QWidget* form, const char* name, const QString& text, Qt::Alignment align) {
+    return MakeLabel<Label>(form, name, MainWindowPlaces, text, align);
+}
+
 }  // namespace
 
-TLabel* MakeGameLabel(QWidget* form, const char* name, QRect geometry, const QString& text,
+TLabel* MakeGameLabel(QWidget* form, const char* name, ControlPlaces places, const QString& text,
                       Qt::Alignment align) {
-    return MakeLabel(form, name, geometry, text, align);
+    return MakeLabel(form, name, places, text, align);
 }
 
 MainControls CreateMainControls(QWidget* form) {
     MainControls c;
-    c.Image1 = Picture(form, "Image1", QRect(0, 0, 120, 267), Blank(QSize(120, 267)));
-    c.SpeedButton6 =
-        Place(new TSpeedButton(form, LoadArt("close.xpm")), "SpeedButton6", QRect(100, 3, 16, 16));
-    c.Label1 = MakeLabel<TDragLabel>(form, "Label1", QRect(10, 3, 79, 16), "Wispet",
-                                     Qt::AlignLeft | Qt::AlignVCenter);
+    c.Image1 = Picture(form, "Image1");
+    c.SpeedButton6 = Place(new TSpeedButton(form, LoadArt("close.xpm")), "SpeedButton6");
+    c.Label1 = MakeLabel<TDragLabel>(form, "Label1", "Wispet", Qt::AlignLeft | Qt::AlignVCenter);
     c.Label1->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    c.Image2 = Picture(form, "Image2", QRect(6, 21, 108, 240), LoadArt("image2.xpm"));
-    c.main = Picture(form, "main", QRect(12, 37, 96, 208), Blank(QSize(96, 208)));
-    c.Labelp = MakeLabel(form, "Labelp", QRect(ScoreLabelRight, 248, 0, 12), QString(),
-                         Qt::AlignRight | Qt::AlignTop);
-    c.next1 = Picture(form, "next1", QRect(75, 21, 16, 16), LoadArt("next.xpm"));
-    c.next2 = Picture(form, "next2", QRect(92, 21, 16, 16), LoadArt("next.xpm"));
-    c.Image3 = Picture(form, "Image3", QRect(48, 25, 24, 11),
-                       WithTransparentKey(LoadArt("image3.xpm")), false);
-    c.labels = MakeLabel(form, "labels", QRect(10, 128, 99, 12), QString::fromUtf8(PromptText),
+    c.Image2 = Picture(form, "Image2", LoadArt("image2.xpm"));
+    c.main = Picture(form, "main");
+    c.Labelp = MakeLabel(form, "Labelp", QString(), Qt::AlignRight | Qt::AlignTop);
+    c.next1 = Picture(form, "next1", LoadArt("next.xpm"));
+    c.next2 = Picture(form, "next2", LoadArt("next.xpm"));
+    c.Image3 = Picture(form, "Image3", WithTransparentKey(LoadArt("image3.xpm")), false);
+    c.labels =
+        MakeLabel(form, "labels", QString::fromUtf8(PromptText), Qt::AlignHCenter | Qt::AlignTop);
+    c.Labelhn = MakeLabel(form, "Labelhn", QString(), Qt::AlignLeft | Qt::AlignTop);
+    c.Labelhs = MakeLabel(form, "Labelhs", QString(), Qt::AlignRight | Qt::AlignTop);
+    c.Label2 =
+        MakeLabel(form, "Label2", QString::fromUtf8(GameOverText), Qt::AlignHCenter | Qt::AlignTop);
+    c.deathbar = Picture(form, "deathbar");
+    c.Image4 = Picture(form, "Image4", LoadArt("pause.xpm"));
+    c.Label3 =
+        MakeLabel(form, "Label3", QString::fromUtf8(PausedText), Qt::AlignHCenter | Qt::AlignTop);
+    c.Label4 = MakeLabel(form, "Label4", QString::fromUtf8(ResumePromptText),
                          Qt::AlignHCenter | Qt::AlignTop);
-    c.Labelhn = MakeLabel(form, "Labelhn", QRect(12, 104, 28, 137), QString(),
-                          Qt::AlignLeft | Qt::AlignTop);
-    c.Labelhs = MakeLabel(form, "Labelhs", QRect(44, 104, 65, 137), QString(),
-                          Qt::AlignRight | Qt::AlignTop);
-    c.Label2 = MakeLabel(form, "Label2", QRect(8, 72, 105, 12), QString::fromUtf8(GameOverText),
-                         Qt::AlignHCenter | Qt::AlignTop);
-    c.deathbar = Picture(form, "deathbar", QRect(12, 26, 28, 9), Blank(QSize(28, 9)));
-    c.Image4 = Picture(form, "Image4", QRect(12, 37, 96, 208), LoadArt("pause.xpm"));
-    c.Label3 = MakeLabel(form, "Label3", QRect(12, 97, 96, 12), QString::fromUtf8(PausedText),
-                         Qt::AlignHCenter | Qt::AlignTop);
-    c.Label4 = MakeLabel(form, "Label4", QRect(12, 115, 96, 12),
-                         QString::fromUtf8(ResumePromptText), Qt::AlignHCenter | Qt::AlignTop);
     for (QWidget* cover : {static_cast<QWidget*>(c.Image4), static_cast<QWidget*>(c.Label3),
                            static_cast<QWidget*>(c.Label4)})
         cover->hide();
-    SetRightAnchoredText(c.Labelp, "0" + QString::fromUtf8(ScoreSuffix), ScoreLabelRight);
+    SetRightAnchoredText(c.Labelp, "0" + QString::fromUtf8(ScoreSuffix));
     return c;
 }

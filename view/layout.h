@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QRect>
+#include <QWidget>
 #include <Qt>
+
+#include "view/places.h"
 
 class QLabel;
 class QString;
 class TLabel;
-class QWidget;
 class TDragLabel;
 class TImage;
 class TSpeedButton;
@@ -18,7 +20,7 @@ struct MainControls {
     TDragLabel* Label1 = nullptr;          // title and drag handle
     TImage* Image2 = nullptr;              // side panel with the brick ledge
     TImage* main = nullptr;                // playfield
-    QLabel* Labelp = nullptr;              // score, right edge at x 109
+    QLabel* Labelp = nullptr;              // score, growing to the left
     TImage* next1 = nullptr;               // preview boxes
     TImage* next2 = nullptr;
     TImage* Image3 = nullptr;    // "Next"
@@ -37,13 +39,19 @@ struct MainControls {
 inline const char* const PausedText = "一時停止";
 inline const char* const ResumePromptText = "P 押ス";
 
-// The score label's right edge (left + width).
-constexpr int ScoreLabelRight = 109;
-
 // Creates the controls on `form` at their places, from the bottom of the
 // stack to the top, each carrying its name as object name.
 MainControls CreateMainControls(QWidget* form);
 
-// A label of the game's windows: the label font, white, no background of its own.
-TLabel* MakeGameLabel(QWidget* form, const char* name, QRect geometry, const QString& text,
+// Gives the control its name and the place of that name among `places`.
+template <typename Control>
+Control* PutInPlace(Control* control, const char* name, ControlPlaces places) {
+    control->setObjectName(name);
+    control->setGeometry(PlaceOf(places, name));
+    return control;
+}
+
+// A label of the game's windows, at its place: the label font, white, no
+// background of its own.
+TLabel* MakeGameLabel(QWidget* form, const char* name, ControlPlaces places, const QString& text,
                       Qt::Alignment align);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "view/window_scale.h"
+
 TImage::TImage(QWidget* parent, const QImage& picture, bool opaque)
     : QWidget(parent), picture_(picture) {
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
@@ -12,5 +14,6 @@ TImage::TImage(QWidget* parent, const QImage& picture, bool opaque)
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    EnlargeByWindowScale(painter, this);
     painter.drawImage(0, 0, picture_);
 }

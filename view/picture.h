@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A control that shows a picture at its top-left corner, the picture's
-// pixels enlarged whole (never smoothed) when the screen scales the window.
+// pixels enlarged whole (never smoothed) when the game or the screen scales
+// the window.
 // Transparent pixels let the controls beneath show through.
 class TImage : public QWidget {
   public:

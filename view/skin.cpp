@@ -79,7 +79,8 @@ QFont DefaultFont() {
     return font;
 }
 
-void SetRightAnchoredText(QLabel* label, const QString& text, int right) {
+void SetRightAnchoredText(QLabel* label, const QString& text) {
+    const int right = label->x() + label->width();
     label->setText(text);
     const int width = label->fontMetrics().horizontalAdvance(text);
     label->setGeometry(right - width, label->y(), width, label->height());

@@ -28,5 +28,5 @@ QFont LabelFont();
 QFont DefaultFont();
 
 // Sets the label's text and sizes the label to it, keeping its right edge
-// (left + width) at `right`: the label grows to the left.
-void SetRightAnchoredText(QLabel* label, const QString& text, int right);
+// (left + width) where it is: the label grows to the left.
+void SetRightAnchoredText(QLabel* label, const QString& text);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "view/art.h"
+#include "view/window_scale.h"
 
 namespace {
 
@@ -30,15 +31,18 @@ TSpeedButton::TSpeedButton(QWidget* parent, const QImage& glyph)
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Drawn in the window's pixels at 1x.
+    const QRect area(QPoint(0, 0), size() / EnlargeByWindowScale(painter, this));
     const bool down = isDown();
     // Held down, the glyph sinks by a pixel.
     const QPoint offset = down ? QPoint(1, 1) : QPoint(0, 0);
     painter.drawImage(
-        QPoint((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2) + offset, glyph_);
+        QPoint((area.width() - glyph_.width()) / 2, (area.height() - glyph_.height()) / 2) + offset,
+        glyph_);
     if (down)
-        DrawBevel(painter, rect(), Shadow, Highlight);
+        DrawBevel(painter, area, Shadow, Highlight);
     else if (underMouse())
-        DrawBevel(painter, rect(), Highlight, Shadow);
+        DrawBevel(painter, area, Highlight, Shadow);
 }
 
 void TSpeedButton::enterEvent(QEnterEvent* event) {
