@@ -9,9 +9,7 @@
 MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     QMenu menu(owner);
     menu.setObjectName("gameMenu");
-    QFont font = DefaultFont();
-    font.setPixelSize(font.pixelSize() * ScaleOf(owner));
-    menu.setFont(font);
+    menu.setFont(AtWindowScale(DefaultFont(), owner));
     QAction* pause = menu.addAction(offer.paused ? "再開(&P)" : "一時停止(&P)");
     pause->setEnabled(offer.gameRuns);
     menu.addSeparator();

@@ -440,8 +440,9 @@ class TestWindowPause : public QObject {
         MenuWatch watch([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_H); });
         Key(w, Qt::Key_Menu);
         QTRY_VERIFY(!text.isEmpty());
-        for (const char* part : {"Wispet " WISPET_VERSION, "Enter", "Left, Right", "Up", "Down",
-                                 "P, Pause", "Menu, Shift+F10"})
+        for (const char* part :
+             {"Wispet " WISPET_VERSION, "Enter", "Left, Right", "Up", "Down", "P, Pause",
+              "Ctrl+=, Ctrl++", "Ctrl+-", "Ctrl+0", "Menu, Shift+F10"})
             QVERIFY2(text.contains(part), part);
         QVERIFY(text.contains("<a href=\"" + TNameform::HomePage().toString() + "\">"));
         QVERIFY(pausedWhileShown);
