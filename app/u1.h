@@ -96,7 +96,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void SaveHiScores();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
-    // P, Pause, the Menu key and Shift+F10; false for any other key.
+    // The shortcuts, handled before any game key: P and Pause, the sizes
+    // (Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0), the Menu key and Shift+F10. False for
+    // any other key.
     bool HandleShortcut(const QKeyEvent& event);
     void OpenMenuAt(QPoint globalPos);
     // The keyboard went to another program, or the window was minimised or hidden.
