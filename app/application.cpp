@@ -2,12 +2,16 @@
 
 #include <QLoggingCategory>
 
+#include "app/no_display.h"
+
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
-    // The search's warnings, silenced only while the window system is chosen.
-    // Where none is found, the toolkit still says so and ends; QT_LOGGING_RULES
-    // shows them all.
+    // The search's warnings, silenced only while the window system is chosen;
+    // QT_LOGGING_RULES shows them all. Where none is found, the program says
+    // which display it tried in one line and ends with status 1.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.plugin.warning=false"));
+    DisplayCheck displayCheck;
     auto app = std::make_unique<QApplication>(argc, argv);
+    displayCheck.Opened();
     QLoggingCategory::setFilterRules(QString());
     return app;
 }

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(WispIcons());
 
     Tmainform mainform(SettingsFileOfThisProgram(DesktopEntryName()));
-    QuitSignals quitSignals([&] { mainform.close(); });
+    QuitSignals quitSignals([&] { mainform.Quit(); });
     mainform.show();
     return app->exec();
 }

@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -13,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "app/controls_box.h"
@@ -22,6 +22,7 @@
 #include "records/name.h"
 #include "records/sound_cues.h"
 #include "view/draglabel.h"
+#include "view/error_box.h"
 #include "view/picture.h"
 #include "view/placement.h"
 #include "view/renderer.h"
@@ -47,6 +48,12 @@ int VirtualKey(int qtKey) {
     }
 }
 
+namespace {
+
+Tmainform* liveWindow = nullptr;  // the one whose table a process exit saves
+
+}  // namespace
+
 Tmainform::Tmainform(const std::string& settingsFile)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
@@ -68,9 +75,21 @@ Tmainform::Tmainform(const std::string& settingsFile)
     SetWindowScale(OptionsIniFile.Load(LargestWindowScale()).windowScale);
     PlaceOnScreen(*this);
     Timer1.start();
+
+    static const bool saveAtExit = std::atexit([] {
+                                       if (liveWindow) liveWindow->SaveBeforeExit();
+                                   }) == 0;
+    if (saveAtExit) liveWindow = this;
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+    if (liveWindow == this) liveWindow = nullptr;
+}
+
+void Tmainform::Quit() {
+    EndErrorBoxes();
+    close();
+}
 
 void Tmainform::FormCreate() {
     game.SetStartCounters();
@@ -116,10 +135,10 @@ void Tmainform::FormClose() {
     closed_ = true;
     // A close while the name dialog is open (a signal, the session ending)
     // ends the dialog too; that game's score then goes into the table under
-    // the name last handed back, and is saved on its own.
+    // the name last handed back, and is saved with it.
     if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
-    if (controlsBox_) controlsBox_->reject();
+    if (game.RecordWaitingScore()) tableUnsaved_ = true;
     game.Closing = true;
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
@@ -128,6 +147,7 @@ void Tmainform::FormClose() {
     }
     Pause(120);
     SaveHiScores();  // when it fails, the old file is still whole; the game closes all the same
+    closeHasSaved_ = true;
     // The handles are cleared, so a chain resolution ending after the close plays nothing.
     for (WaveHandle* wave : {&SoundRise, &SoundClear, &SoundLandB, &SoundLandA}) {
         if (*wave) WaveMix1.FreeWave(*wave);
@@ -139,13 +159,23 @@ void Tmainform::FormClose() {
 void Tmainform::SaveHiScores() {
     try {
         IniFile.Save(game.HiNames, game.HiScores);
+        tableUnsaved_ = false;
     } catch (const IniWriteError& error) {
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              QString::fromStdString(error.what()));
+        tableUnsaved_ = true;
+        ShowErrorBox(this, QString::fromStdString(error.what()));
     }
 }
 
+void Tmainform::SaveBeforeExit() {
+    if (closeHasSaved_) return;
+    closeHasSaved_ = true;
+    EndErrorBoxes();  // the display may be gone: a failure goes to standard error
+    if (game.RecordWaitingScore()) tableUnsaved_ = true;
+    if (tableUnsaved_) SaveHiScores();
+}
+
 void Tmainform::HighScoresChanged() {
+    tableUnsaved_ = true;
     SaveHiScores();
 }
 
@@ -305,8 +335,7 @@ void Tmainform::SaveOption(const std::function<void()>& save) {
 void Tmainform::ShowControls() {
     game.SetPaused(true);
     TControlsBox box(this);
-    controlsBox_ = &box;
-    box.exec();
+    ShowBox(box);
 }
 
 int Tmainform::WindowScale() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,7 +16,6 @@
 #include "view/skin.h"
 #include "view/sprites.h"
 
-class TControlsBox;
 class TNameform;
 
 // The main window. It owns the game and is the game's host: it draws,
@@ -32,6 +30,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     ~Tmainform() override;
 
     Game game{*this};
+    // Ends the game when it is told to from outside (a quit signal, the
+    // session ending): closes whatever box is open, then the window, as its
+    // close button does.
+    void Quit();
     // The name dialog, made on its first use.
     TNameform& Nameform();
 
@@ -94,6 +96,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Writes the table; a failure is shown, and the table stays to be written again.
     void SaveHiScores();
+    // Run when the process exits before the close has saved, as the toolkit
+    // makes it when the X server goes away: the score that waits in the name
+    // dialog, and whatever no save has written yet, are saved.
+    void SaveBeforeExit();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
     // The shortcuts, handled before any game key: P and Pause, the sizes
@@ -116,6 +122,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     HiScoreFile IniFile;
     OptionsFile OptionsIniFile;  // the same file's options
     bool closed_ = false;
+    bool closeHasSaved_ = false;  // the close has written the table, or tried to
+    bool tableUnsaved_ = false;   // the table holds what no save has written yet
     // Where the last change of size put the window, and the centre it was
     // given then in half pixels: while the window stays there, a later size
     // keeps that centre, so that going back to a size puts it back exactly.
@@ -124,7 +132,6 @@ class Tmainform : public QWidget, public Host, private MainControls {
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
-    QPointer<TControlsBox> controlsBox_;
 
     // Working pictures, never shown.
     SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};

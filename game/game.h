@@ -140,6 +140,11 @@ class Game : public GameState {
 
     // ---- high scores -----------------------------------------------------
     void RecordHighScore();
+    // A score that waits in the name dialog goes into the table now, under
+    // the name handed back last, as if the dialog had closed; the dialog's
+    // own return then adds it no more. For a close that ends the dialog;
+    // false when no score waits.
+    bool RecordWaitingScore();
     void BuildTableText();
     std::string ScoreText() const;  // "1234 点"
 
@@ -157,6 +162,7 @@ class Game : public GameState {
     void AddScore(int64_t points);
 
     Host& host_;
+    int waitingPlace_ = -1;  // the place of the score the name dialog asks a name for
     bool paused_ = false;
     uint32_t pausedAt_ = 0;   // the host's time of day when the pause began
     uint32_t pausedFor_ = 0;  // all the pauses so far, modulo a day

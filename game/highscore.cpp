@@ -29,11 +29,21 @@ void Game::RecordHighScore() {
     if (host_.NameformCaption() == GameOverCaption) return;  // already asking
 
     host_.SetNameformCaption(GameOverCaption);
-    if (std::optional<std::string> name = host_.ShowNameformModal()) EnteredName = *name;
+    waitingPlace_ = place;
+    const std::optional<std::string> name = host_.ShowNameformModal();
     host_.SetNameformCaption("");
+    if (waitingPlace_ < 0) return;  // recorded by the close that ended the dialog
 
-    InsertHighScore(HiNames, HiScores, place, EnteredName, Score);
+    if (name) EnteredName = *name;
+    RecordWaitingScore();
     host_.HighScoresChanged();
+}
+
+bool Game::RecordWaitingScore() {
+    if (waitingPlace_ < 0) return false;
+    InsertHighScore(HiNames, HiScores, waitingPlace_, EnteredName, Score);
+    waitingPlace_ = -1;
+    return true;
 }
 
 void Game::BuildTableText() {

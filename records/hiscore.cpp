@@ -66,6 +66,9 @@ void HiScoreFile::Save(HiScoreNames& names, HiScoreValues& scores) {
             SetIniValue(text, HiScoreSection, NameKey(i), newNames[i]);
             SetIniValue(text, HiScoreSection, ScoreKey(i), std::to_string(newScores[i]));
         }
+        // The table takes what the file now holds, so that the next save
+        // knows each of its entries for this copy's own, whatever a name held.
+        ReadTable(text, newNames, newScores);
     });
     names = newNames;
     scores = newScores;

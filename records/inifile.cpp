@@ -224,8 +224,10 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view key, int3
 
 void TIniFile::Update(const std::function<void(std::string&)>& change) {
     const auto folder = std::filesystem::path(path_).parent_path();
-    std::error_code ignored;  // a folder that cannot be made shows as a failed write
-    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        throw IniWriteError(path_,
+                            "cannot make the folder " + folder.string() + ": " + error.message());
     try {
         UpdateSettingsFile(path_, change);
     } catch (const SettingsFileError& error) {

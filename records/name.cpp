@@ -7,10 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextBoundaryFinder>
 #include <QToolButton>
-#include <QValidator>
 
+#include "records/name_text_qt.h"
 #include "view/art.h"
 #include "view/label.h"
 #include "view/layout.h"
@@ -43,24 +42,6 @@ class NameEdit : public QLineEdit {
         QLineEdit::focusInEvent(event);
         if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
             selectAll();
-    }
-};
-
-// At most three characters as the player sees them: an emoji, a kana or an
-// accented letter typed as two code points each count as one.
-class NameLength : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        return Characters(text) <= 3 ? Acceptable : Invalid;
-    }
-
-  private:
-    static int Characters(const QString& text) {
-        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
-        int count = 0;
-        while (boundaries.toNextBoundary() > 0) ++count;
-        return count;
     }
 };
 
@@ -105,7 +86,7 @@ TNameform::TNameform(QWidget& owner, const FramePictures& frame)
     connect(SpeedButton2, &QToolButton::clicked, this, &TNameform::SpeedButton2Click);
 
     Edit1 = PutInPlace(new NameEdit("Foo", this), "Edit1", NameDialogPlaces);
-    Edit1->setValidator(new NameLength(Edit1));
+    Edit1->setValidator(new NameValidator(Edit1));
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Edit1->setInputMethodHints(Qt::ImhNone);
     Edit1->installEventFilter(this);

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -63,14 +65,21 @@ class Descriptor {
     int fd_;
 };
 
-// Holds the folder's lock while it lives. Where the file system has no locks
-// the update goes on without one rather than fail.
+// Holds the folder's lock while it lives. Another copy of the game holds it
+// for a few milliseconds at a time; whoever holds it longer than the wait
+// makes the update fail, rather than keep the window waiting. Where the file
+// system has no locks the update goes on without one rather than fail.
 class FolderLock {
   public:
     explicit FolderLock(const std::string& folder)
         : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (folder_.get() < 0) Fail(errno);
-        while (::flock(folder_.get(), LOCK_EX) != 0 && errno == EINTR) {
+        const auto giveUp = std::chrono::steady_clock::now() + SettingsFileLockWait;
+        while (::flock(folder_.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            if (std::chrono::steady_clock::now() >= giveUp)
+                throw SettingsFileError("another program holds the lock on the folder " + folder);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     int fd() const { return folder_.get(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -16,6 +17,9 @@ class SettingsFileError : public std::runtime_error {
 // Far above any real settings file; the high-score table needs a few hundred bytes.
 constexpr size_t MaxSettingsFileBytes = size_t{16} << 20;
 
+// How long an update waits for another program to let go of the folder's lock.
+constexpr std::chrono::milliseconds SettingsFileLockWait{500};
+
 enum class FileRead { Ok, Missing, Failed };
 
 // Reads the whole file at path, following symbolic links. Only a regular
@@ -27,7 +31,8 @@ FileRead ReadSettingsFile(const std::string& path, std::string& text, std::strin
 // empty for a file not there yet. A symbolic link at path stays: the file it
 // points to is replaced. The new text is written beside that file, synced and
 // renamed over it, while the folder is locked against other copies of the
-// game doing the same, so two updates never interleave; temporaries that an
+// game doing the same, so two updates never interleave (a lock that another
+// program holds beyond SettingsFileLockWait fails the update); temporaries that an
 // update killed half-way left in the folder are removed first. Throws
 // SettingsFileError, and the file is then as it was.
 void UpdateSettingsFile(const std::string& path, const std::function<void(std::string&)>& change);

@@ -1,8 +1,9 @@
 #include "records/sound_qt.h"
 
 #include <QFile>
-#include <QMessageBox>
 #include <cstdlib>
+
+#include "view/error_box.h"
 
 // Out of any namespace, as the resource macro needs.
 static void InitWaveResources() {
@@ -11,13 +12,14 @@ static void InitWaveResources() {
 
 namespace {
 
-void ShowError(QWidget* parent, const EWaveMixError& error) {
-    QMessageBox::critical(parent, "Wispet", QString::fromStdString(error.what()));
+bool ShowError(QWidget* parent, const EWaveMixError& error) {
+    return ShowErrorBox(parent, QString::fromStdString(error.what()));
 }
 
-[[noreturn]] void Quit(const EWaveMixError& error) {
-    ShowError(nullptr, error);
-    std::exit(EXIT_FAILURE);
+// Unless a quit signal or the session's end closed the box: that has closed
+// the game, and saved its table, meanwhile, and the program ends as it does.
+void Quit(const EWaveMixError& error) {
+    if (ShowError(nullptr, error)) std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -52,5 +54,6 @@ std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix) {
         return OpenSoundOutput(mix);
     } catch (const EWaveMixError& error) {
         Quit(error);
+        return nullptr;
     }
 }

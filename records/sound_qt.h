@@ -15,5 +15,6 @@ WaveHandle OpenWaveResource(WaveMix& mix, const QString& name);
 // The same, but a failure is shown in an error box and gives no wave.
 WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent);
 
-// Opens the sound output; without one the program shows why and ends.
+// Opens the sound output; without one the program shows why and ends. When
+// the program is told to end while it shows why, gives nothing.
 std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix);

@@ -2,7 +2,9 @@
 // Copies of the real game played under a private X server, as a player plays
 // them: keys and clicks through xdotool, signals from outside.
 
+#include <grp.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,6 +56,13 @@ class GameCopy {
     }
     // Left out of the game's environment.
     void UnsetEnv(const QString& name) { unset_ << name; }
+    // The game runs as this user (the test must be root), as a player would.
+    void RunAs(uid_t user, gid_t group) {
+        game_.setChildProcessModifier([user, group] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                ::_exit(126);
+        });
+    }
 
     // Installs the program beside the folder's ini.ini and starts it; true once
     // it runs. Its windows are the test's to find.
@@ -180,7 +189,9 @@ class GameCopy {
     // Starts a game and drops every pair until the name dialog asks for a
     // name; gives the dialog's window, or nothing if it never came.
     QString PlayToTheNameDialog(int timeoutMs = 90000) {
-        Keys(mainWindow_, {"Return"});
+        // From the ready state the first Enter starts the game and the second
+        // does nothing; after a game the first shows a fresh board.
+        Keys(mainWindow_, {"Return", "Return"});
         QElapsedTimer playing;
         playing.start();
         while (playing.elapsed() < timeoutMs && game_.state() == QProcess::Running) {
@@ -226,6 +237,12 @@ class GameCopy {
                                                                         : -2;
         if (status != 0) qWarning("the game's standard error:\n%s", qPrintable(standardError()));
         return status;
+    }
+    // The signal that ended the game, 0 if it ended by itself.
+    int KilledBy() const {
+        return game_.state() == QProcess::NotRunning && game_.exitStatus() == QProcess::CrashExit
+                   ? game_.exitCode()
+                   : 0;
     }
     bool running() const { return game_.state() == QProcess::Running; }
     // All the game has written to standard error so far.

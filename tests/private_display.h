@@ -39,15 +39,21 @@ class PrivateDisplay {
         }
         ::close(fds[0]);
         if (name_.isEmpty() || !options.windowManager) return;
+        // openbox takes the screen (and says so on the root window) well
+        // before it handles the windows that map meanwhile: a window mapped
+        // then may wait unmanaged, unseen, until some later event wakes
+        // openbox. Its startup command runs once it is ready, and marks the
+        // root window.
         wm_.setProcessEnvironment(env());
-        wm_.start("openbox", {});
-        const bool managed = wm_.waitForStarted() &&
-                             QTest::qWaitFor(
-                                 [&] {
-                                     return wm_.state() != QProcess::Running ||
-                                            Root("_NET_SUPPORTING_WM_CHECK").contains("window id");
-                                 },
-                                 20000);
+        wm_.start("openbox", {"--sm-disable", "--startup",
+                              "xprop -root -f _TEST_WM_READY 8s -set _TEST_WM_READY yes"});
+        const bool managed =
+            wm_.waitForStarted() && QTest::qWaitFor(
+                                        [&] {
+                                            return wm_.state() != QProcess::Running ||
+                                                   Root("_TEST_WM_READY").contains("yes");
+                                        },
+                                        20000);
         if (!managed || wm_.state() != QProcess::Running) name_.clear();
     }
     ~PrivateDisplay() {
@@ -60,6 +66,12 @@ class PrivateDisplay {
     }
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    // The X server goes away at once, as when it crashes.
+    void Kill() {
+        server_.kill();
+        server_.waitForFinished();
+    }
 
     // Empty when the server (or the window manager asked for) did not start.
     const QString& name() const { return name_; }

@@ -113,6 +113,38 @@ class TestDesktop : public QObject {
         QVERIFY(!QFileInfo::exists(dir.filePath("sound.raw")));
     }
 
+    // Without a display the game says in one line which display it tried and
+    // that it needs a desktop session, and ends with status 1 (no abort).
+    void noDisplay_data() {
+        QTest::addColumn<QString>("display");  // empty: not set
+        QTest::addColumn<QString>("line");
+        const QString needs = "; the game needs a desktop session to show its window\n";
+        QTest::newRow("none set")
+            << QString()
+            << "wispet: no display: neither DISPLAY nor WAYLAND_DISPLAY is set" + needs;
+        QTest::newRow("an X display with no server")
+            << ":64999"
+            << "wispet: cannot open the X display \":64999\" (DISPLAY)" + needs;
+    }
+    void noDisplay() {
+        QFETCH(QString, display);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess game;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");  // the toolkit's own choice, as a player's
+        if (!display.isEmpty()) env.insert("DISPLAY", display);
+        game.setProcessEnvironment(env);
+        game.setWorkingDirectory(dir.path());
+        QVERIFY(Run(game, WISPET_EXE, {}));
+        QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), line);
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+    }
+
     // The toolkit's own options start the game; the application object takes them.
     void toolkitOptionsStartTheGame_data() {
         QTest::addColumn<QStringList>("arguments");

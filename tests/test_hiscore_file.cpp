@@ -182,6 +182,20 @@ class TestHiScoreFile : public QObject {
         QCOMPARE(FileBytes(path_), FileOf(want));
     }
 
+    // A name the file cannot hold as it stands (a line break in it) is
+    // written as the file holds it, and the table takes that form too, so
+    // later saves know it for this copy's own entry and add no copies of it.
+    void aNameTheFileCannotHoldIsNotTakenForAnotherCopys() {
+        HiScoreFile file(path_.toStdString());
+        Table t = LoadTable(file);
+        t.names[0] = "a\nb";
+        t.scores[0] = 100;
+        for (int save = 0; save < 4; ++save) file.Save(t.names, t.scores);
+        QCOMPARE(t.names, (HiScoreNames{"a b", "Foo", "Foo", "Foo", "Foo", "Foo"}));
+        QCOMPARE(t.scores, (HiScoreValues{100, 0, 0, 0, 0, 0}));
+        QCOMPARE(FileBytes(path_).count("=a b\n"), 1);
+    }
+
     // A failed save changes neither the table nor what the next save takes in.
     void failedSaveKeepsTheTable() {
         if (geteuid() == 0) QSKIP("root writes into read-only folders");

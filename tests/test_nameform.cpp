@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include "app/u1.h"
+#include "records/hiscore.h"
 #include "records/name.h"
 #include "view/picture.h"
 #include "view/places.h"
@@ -265,6 +267,82 @@ class TestNameform : public QObject {
         }));
         QCOMPARE(shown, name);
         QCOMPARE(handedBack_, std::optional<std::string>(name.toStdString()));
+    }
+
+    // Whatever the box takes, pasted or typed, is what the game is handed
+    // back, and the high-score file gives it back unchanged. Line breaks and
+    // the other control characters of a pasted text become one blank between
+    // words and go at either end; a paste that would make more than three
+    // characters is refused whole.
+    void pastedNamesRoundTrip_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("name");
+        const auto same = [](const char* row, const QString& text) {
+            QTest::newRow(row) << text << text;
+        };
+        same("letters", "Kim");
+        same("digits and the file's own signs", "9=;");
+        same("brackets", "[x]");
+        same("quotes and a backslash", "\"'\\");
+        same("blanks at either end", " a ");
+        same("only blanks", "   ");
+        same("accented letters", "Éçø");
+        same("an accent as a code point of its own", "e\u0301fg");
+        same("kana and kanji", "ひカ漢");
+        same("full width", "ＡＢ１");
+        same("Hangul from its jamo", "\u1112\u1161\u11ABx");
+        same("an emoji with a skin tone", "A👍🏽B");
+        same("emoji joined into one", "👨‍👩‍👧");
+        same("a flag", "🇯🇵!");
+        same("right to left", "שלם");
+        same("a joiner and a direction mark", "a\u200Db\u200F");
+        same("private use", "\uE000");
+        QTest::newRow("a line break inside") << "a\nb"
+                                             << "a b";
+        QTest::newRow("CR LF inside") << "a\r\nb"
+                                      << "a b";
+        QTest::newRow("a tab") << "a\tb"
+                               << "a b";
+        QTest::newRow("a line break at the end") << "Kim\n"
+                                                 << "Kim";
+        QTest::newRow("line breaks at the start") << "\n\r\nKim"
+                                                  << "Kim";
+        QTest::newRow("escape and bell") << "a\x1b\x07"
+                                         << "a";
+        QTest::newRow("a NUL") << QString::fromUtf8("a\0b", 3) << "a b";
+        QTest::newRow("line and paragraph separators") << "a\u2028b\u2029"
+                                                       << "a b";
+        QTest::newRow("next line (U+0085)") << "a\u0085b"
+                                            << "a b";
+        QTest::newRow("too long once on one line: refused") << "ab\ncd"
+                                                            << "Foo";
+    }
+    void pastedNamesRoundTrip() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, name);
+        QGuiApplication::clipboard()->setText(pasted);
+        QString shown;
+        QVERIFY(!Modal([&](QWindow* window) {
+            QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+            shown = form_->Edit1->text();
+            Send(window, {false, Qt::Key_Return});
+        }));
+        QCOMPARE(shown, name);
+        QCOMPARE(handedBack_, std::optional<std::string>(name.toStdString()));
+
+        const QString file = scores_.filePath("round-trip.ini");
+        QFile::remove(file);
+        const std::string path = file.toStdString();
+        HiScoreNames names{*handedBack_, "Foo", "Foo", "Foo", "Foo", "Foo"};
+        HiScoreValues scores{100, 0, 0, 0, 0, 0};
+        HiScoreFile(path).Save(names, scores);
+        QCOMPARE(names[0], *handedBack_);
+        HiScoreNames read;
+        HiScoreValues readScores{};
+        HiScoreFile(path).Load(read, readScores);
+        QCOMPARE(read, names);
+        QCOMPARE(readScores, scores);
     }
 
     void emptyNameHandedBack() {

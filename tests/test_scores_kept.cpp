@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 
 #include "game_copy.h"
-#include "records/hiscore.h"
 
 namespace {
 
@@ -59,21 +59,34 @@ class TestScoresKept : public QObject {
                      (QStringList{name, "Foo", "Foo", "Foo", "Foo", "Foo"}));
     }
 
-    // Signals that come while the cross is closing the game do not cut its
-    // save short.
+    // A signal that comes while the cross is closing the game does not cut
+    // its save short. A second one ends the game at once, by that signal, as
+    // if the game had never caught it; the file is whole either way.
+    void signalsWhileClosing_data() {
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("one") << QList<int>{SIGTERM};
+        QTest::newRow("a second one") << QList<int>{SIGTERM, SIGINT};
+    }
     void signalsWhileClosing() {
+        QFETCH(QList<int>, sent);
         QTemporaryDir folder;
         GameCopy game(folder.path(), display_.name());
         QVERIFY(game.Start());
         game.ClickClose();
-        int sent = 0;
-        for (int signal : {SIGTERM, SIGINT, SIGTERM}) {
-            QTest::qWait(20);
-            sent += game.Signal(signal);
+        for (int signal : sent) {
+            QTest::qWait(20);  // the close pauses 120 ms before it saves
+            QVERIFY2(game.Signal(signal), "the game had ended before the signal");
         }
-        QCOMPARE(game.WaitForExit(), 0);
-        QVERIFY2(sent > 0, "the game had ended before the first signal");
-        QCOMPARE(TableIn(game.iniPath()), Defaults);
+        if (sent.size() == 1) {
+            QCOMPARE(game.WaitForExit(), 0);
+            QCOMPARE(TableIn(game.iniPath()), Defaults);
+            return;
+        }
+        // Two signals the game has not yet taken are delivered lowest number
+        // first, so either may come second (and one signal sent twice is one).
+        QCOMPARE(game.WaitForExit(), -2);
+        QVERIFY2(sent.contains(game.KilledBy()), qPrintable(QString::number(game.KilledBy())));
+        if (QFile::exists(game.iniPath())) QCOMPARE(TableIn(game.iniPath()), Defaults);
     }
 
     // Closed while the dialog asks for a name, the game's score still goes in,
@@ -86,6 +99,43 @@ class TestScoresKept : public QObject {
         QVERIFY(game.Signal(SIGTERM));
         QCOMPARE(game.WaitForExit(), 0);
         QCOMPARE(NamesIn(game.iniPath()), (QStringList{"", "Foo", "Foo", "Foo", "Foo", "Foo"}));
+    }
+
+    // A name pasted with a line break in it is kept on one line, in the table
+    // as in the file, so the saves of the games after it keep it once.
+    void pastedNameKeptOnce() {
+        QProcess clipboard;  // owns the display's clipboard until it is killed
+        QProcessEnvironment env = display_.env();
+        clipboard.setProcessEnvironment(env);
+        clipboard.start("xclip", {"-selection", "clipboard", "-quiet"});
+        QVERIFY2(clipboard.waitForStarted(), "no xclip (./build.sh test installs it)");
+        clipboard.write("a\nb");
+        clipboard.closeWriteChannel();
+        const auto stopClipboard = qScopeGuard([&] {
+            clipboard.kill();
+            clipboard.waitForFinished();
+        });
+        QTRY_COMPARE(
+            ToolOutput("xclip", {"-o", "-selection", "clipboard"}, "DISPLAY", display_.name()),
+            QString("a\nb"));
+
+        QTemporaryDir folder;
+        GameCopy game(folder.path(), display_.name());
+        QVERIFY(game.Start());
+        QString dialog = game.PlayToTheNameDialog();
+        QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
+        game.Keys(dialog, {"ctrl+a", "ctrl+v", "Return"});
+        QTRY_VERIFY(!game.Windows().contains(dialog));
+        dialog = game.PlayToTheNameDialog();  // a second game, saved at its name and at the close
+        QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
+        QVERIFY(game.EnterName(dialog, "Two"));
+        game.ClickClose();
+        QCOMPARE(game.WaitForExit(), 0);
+
+        const QStringList names = NamesIn(game.iniPath());
+        QCOMPARE(names.count("a b"), 1);
+        QCOMPARE(names.count("Two"), 1);
+        QCOMPARE(names.count("Foo"), 4);
     }
 
     // Two copies started on one file before either scores keep both entries,

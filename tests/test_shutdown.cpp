@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
@@ -18,6 +19,7 @@ class TestShutdown : public QObject {
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void closeDuringChain_data();
     void closeDuringChain();
+    void sessionEndShowsNoBox();
 };
 
 void TestShutdown::closeDuringChain_data() {
@@ -76,6 +78,34 @@ void TestShutdown::closeDuringChain() {
     QVERIFY(!game.WorkList);
     QVERIFY(!game.PieceA.Falling && !game.PieceB.Falling);
     QVERIFY(QFile::exists(scores.filePath("ini.ini")));  // the close saved the table
+}
+
+// The session's end comes as the application's quit event. The close it
+// makes fails to save, but shows no box: once the program is told to end,
+// nothing on the screen holds the end up, and the reason goes to standard
+// error. (Last: from then on no box opens in this process.)
+void TestShutdown::sessionEndShowsNoBox() {
+    QTemporaryDir scores;
+    QVERIFY(QDir(scores.path()).mkdir("ini.ini"));  // no save can replace a folder
+    Tmainform w(scores.filePath("ini.ini").toStdString());
+    QuitSignals quitSignals([&] { w.Quit(); });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    int boxes = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                ++boxes;
+                box->done(QMessageBox::Ok);  // so that a failure cannot hang
+            }
+    });
+    watch.start(10);
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(!w.Timer1.isActive());
+    QCOMPARE(boxes, 0);
 }
 
 QTEST_MAIN(TestShutdown)

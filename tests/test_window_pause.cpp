@@ -451,20 +451,20 @@ class TestWindowPause : public QObject {
     }
 
     // The menu's close entry closes the game as its cross does, and a close
-    // that comes while the menu or the list of controls is open (a signal)
-    // closes that too; the table is saved either way.
+    // that comes while the menu is open, or a quit (a signal) while the list
+    // of controls is, closes that too; the table is saved either way.
     void closing_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("the menu's close entry") << "entry";
         QTest::newRow("a close while the menu is open") << "menu";
-        QTest::newRow("a close while the controls are shown") << "controls";
+        QTest::newRow("a quit while the controls are shown") << "controls";
     }
     void closing() {
         QFETCH(QString, how);
         Window w(State::Playing);
         QTimer poll;
         poll.callOnTimeout([&] {
-            if (how == "controls" && w.findChild<TControlsBox*>()) w.close();
+            if (how == "controls" && w.findChild<TControlsBox*>()) w.Quit();
         });
         poll.start(10);
         MenuWatch watch([&](QMenu& menu) {

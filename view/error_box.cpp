@@ -1,0 +1,38 @@
+#include "view/error_box.h"
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace {
+
+bool ending = false;
+QList<QMessageBox*> openBoxes;
+
+void Tell(const QString& text) {
+    std::fprintf(stderr, "wispet: %s\n", qPrintable(text));
+}
+
+}  // namespace
+
+bool ShowBox(QMessageBox& box) {
+    if (ending) return false;
+    openBoxes.append(&box);
+    box.exec();
+    openBoxes.removeOne(&box);
+    return !ending;
+}
+
+bool ShowErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    if (ShowBox(box)) return true;
+    Tell(text);
+    return false;
+}
+
+void EndErrorBoxes() {
+    ending = true;
+    for (QMessageBox* box : openBoxes) box->done(QMessageBox::Ok);
+}
