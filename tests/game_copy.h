@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 #include "private_display.h"
 #include "records/hiscore.h"
@@ -159,18 +160,29 @@ class GameCopy {
         return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
                      value("Height"));
     }
-    // Waits until the window has that size; gives its place then, or the
-    // last one seen if it never came to it.
-    QRect WaitForSize(const QString& window, QSize size, int timeoutMs = 10000) {
+    // Waits until the window's place on the screen is one `wanted` takes;
+    // gives that place, or the last one seen if it never came to one.
+    QRect WaitForPlace(const QString& window, const std::function<bool(QRect)>& wanted,
+                       int timeoutMs = 10000) {
         QRect geometry;
-        const bool sized = QTest::qWaitFor(
+        const bool placed = QTest::qWaitFor(
             [&] {
                 geometry = Geometry(window);
-                return geometry.size() == size || !running();
+                return wanted(geometry) || !running();
             },
             timeoutMs);
-        if (!sized) qWarning("the window never came to %d x %d", size.width(), size.height());
+        if (!placed) qWarning("the window stayed at %s", qPrintable(Text(geometry)));
         return geometry;
+    }
+    // Waits until the window has that size; gives its place then, or the
+    // last one seen if it never came to it. A window manager may resize a
+    // window and move it in two steps: the place may still change.
+    QRect WaitForSize(const QString& window, QSize size, int timeoutMs = 10000) {
+        return WaitForPlace(
+            window, [&](QRect geometry) { return geometry.size() == size; }, timeoutMs);
+    }
+    static QString Text(QRect r) {
+        return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
     // What the screen shows of the rectangle, as the X server holds it.
     QImage Screenshot(QRect rect) {

@@ -74,10 +74,6 @@ bool Near(QRect a, QRect b, int by) {
            std::abs(a.right() - b.right()) <= by && std::abs(a.bottom() - b.bottom()) <= by;
 }
 
-QString Text(QRect r) {
-    return QString("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // Whether the two rectangles have the same centre, to half of `unit` pixels.
 bool SameCentre(QRect a, QRect b, int unit) {
     const QPoint twice =
@@ -196,10 +192,12 @@ class TestWindowSize : public QObject {
         const QString name = QTest::currentDataTag();
 
         game.Keys(window, up);
-        const QRect enlarged = game.WaitForSize(window, own * scale);
+        const QRect enlarged = game.WaitForPlace(window, [&](QRect place) {
+            return place.size() == own * scale && SameCentre(place, start, desktop);
+        });
         QCOMPARE(enlarged.size(), own * scale);
         QVERIFY2(SameCentre(enlarged, start, desktop),
-                 qPrintable(Text(start) + " became " + Text(enlarged)));
+                 qPrintable(GameCopy::Text(start) + " became " + GameCopy::Text(enlarged)));
         QVERIFY(QRect(QPoint(0, 0), screen).contains(enlarged));
         const int block = scale * desktop;
         QList<QRect> texts;
@@ -216,11 +214,12 @@ class TestWindowSize : public QObject {
             const QRect smallInk = Enlarged(Ink(small, Enlarged(text, desktop)), scale);
             QVERIFY2(!ink.isEmpty() && Near(ink, smallInk, block),
                      qPrintable(QString("text at %1 drawn over %2, at 1x over %3 enlarged")
-                                    .arg(Text(text), Text(ink), Text(smallInk))));
+                                    .arg(GameCopy::Text(text), GameCopy::Text(ink),
+                                         GameCopy::Text(smallInk))));
         }
 
         game.Keys(window, back);
-        QCOMPARE(game.WaitForSize(window, own), start);
+        QCOMPARE(game.WaitForPlace(window, [&](QRect place) { return place == start; }), start);
         QImage again;
         const std::optional<QPoint> changed = WaitForShot(game, start, small, {}, again);
         QVERIFY2(!changed, qPrintable(Failure("back at 1x, not as before", *changed, again, name)));
@@ -271,12 +270,15 @@ class TestWindowSize : public QObject {
         game.Keys(window, {"ctrl+minus"});
         QCOMPARE(game.WaitForSize(window, own * (largest - 1)).size(), own * (largest - 1));
         game.Keys(window, {"ctrl+equal"});
-        const QRect enlarged = game.WaitForSize(window, own * largest);
+        const QPoint screenCorner(screen.width() - 1, screen.height() - 1);
+        const QRect enlarged = game.WaitForPlace(window, [&](QRect place) {
+            return place.size() == own * largest && place.bottomRight() == screenCorner;
+        });
         QCOMPARE(enlarged.size(), own * largest);
-        QCOMPARE(enlarged.bottomRight(), QPoint(screen.width() - 1, screen.height() - 1));
+        QCOMPARE(enlarged.bottomRight(), screenCorner);
 
         game.Keys(window, {"ctrl+0"});
-        QCOMPARE(game.WaitForSize(window, own), moved);
+        QCOMPARE(game.WaitForPlace(window, [&](QRect place) { return place == moved; }), moved);
     }
 
     // The name dialog opens at the main window's size, its frame enlarged by
