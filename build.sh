@@ -9,8 +9,8 @@
 #                     check it with lintian, desktop-file-validate and appstreamcli
 #
 # Environment: BUILD_DIR (default build), WISPET_SANITIZE=1 for an
-# AddressSanitizer + UndefinedBehaviorSanitizer build, WISPET_WERROR=1 to
-# make warnings errors.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, WISPET_SANITIZE=thread
+# for a ThreadSanitizer build, WISPET_WERROR=1 to make warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -66,8 +66,11 @@ if [ "$mode" = package ]; then
     LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
     export CXXFLAGS LDFLAGS
 fi
-# The sanitizer build keeps assertions on, so every grid access is checked too.
+# The sanitizer builds keep assertions on, so every grid access is checked too.
 [ "${WISPET_SANITIZE:-0}" = 1 ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DWISPET_SANITIZE=ON)
+# ThreadSanitizer asks for some optimisation, or it is slow.
+[ "${WISPET_SANITIZE:-0}" = thread ] &&
+    flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DWISPET_SANITIZE=thread)
 [ "${WISPET_WERROR:-0}" = 1 ] && flags+=(-DWISPET_WERROR=ON)
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" "${targets[@]}"

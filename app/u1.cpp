@@ -200,7 +200,18 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tmainform::FirstFrameShown() {
-    if (!closed_ && !WaveMix1Output) WaveMix1Output = OpenSoundOutputOrQuit(WaveMix1);
+    if (closed_ || WaveMix1Output) return;
+    // The output tells of no output at all on a thread of its own: the slot
+    // is queued by its name, and runs on the window's thread.
+    WaveMix1Output = std::make_unique<SoundDevice>(WaveMix1, [this] {
+        QMetaObject::invokeMethod(this, "NoSoundOutput", Qt::QueuedConnection);
+    });
+}
+
+void Tmainform::NoSoundOutput() {
+    const std::string why = WaveMix1Output->NoOutputReason();
+    WaveMix1Output.reset();  // joins its thread, whose work is done
+    QuitForNoSoundOutput(why);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
@@ -222,6 +233,10 @@ bool Tmainform::HandleShortcut(const QKeyEvent& event) {
         case Qt::Key_Pause:  // a held key toggles once
             if (!plain) return false;
             if (!event.isAutoRepeat()) SetPaused(!Paused());
+            return true;
+        case Qt::Key_M:
+            if (!plain) return false;
+            if (!event.isAutoRepeat()) SetSoundOn(!SoundOn());
             return true;
         case Qt::Key_Menu:
             if (!plain) return false;

@@ -77,6 +77,11 @@ class Tmainform : public QWidget, public Host, private MainControls {
 
     QTimer Timer1;
 
+    // Sound on or off; off, nothing is mixed or played, and a cue given
+    // meanwhile is dropped, never heard later.
+    void SetSoundOn(bool on) { WaveMix1.SetOn(on); }
+    bool SoundOn() const { return WaveMix1.On(); }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +120,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void ChooseWindowScale(int scale);
     // Runs one save of an option; a failure is told on standard error.
     void SaveOption(const std::function<void()>& save);
+    // Called, queued, by the sound output when there is none at all.
+    Q_INVOKABLE void NoSoundOutput();
 
     // The high-score table's settings file. It holds only its path and lives as
     // long as the window: a score entered in a name dialog that the close
@@ -143,7 +150,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // The mixer comes with the window, before FormCreate runs; its output is
     // opened once the first frame is on screen, and plays from the start cue on.
     WaveMix WaveMix1;
-    std::unique_ptr<SoundOutput> WaveMix1Output;
+    std::unique_ptr<SoundDevice> WaveMix1Output;
     WaveHandle SoundLandA = nullptr;
     WaveHandle SoundLandB = nullptr;
     WaveHandle SoundClear = nullptr;

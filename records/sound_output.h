@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "records/wavemix.h"
 
@@ -18,10 +21,29 @@ class SoundOutput {
     virtual ~SoundOutput() = default;
 };
 
-// Opens the output the environment asks for, playing from `mix` at once:
+// The game's sound output: the one the environment asks for, opened on a
+// thread of its own, so that neither opening it nor anything after ever
+// waits on a sound server on the thread that asked for it.
 // - SDL_AUDIODRIVER set: SDL with that driver ("dummy" plays nothing,
 //   "disk" writes the sound to SDL_DISKAUDIOFILE);
 // - otherwise the PulseAudio server (PipeWire serves it too), stopped while
-//   all is silent; where no server answers, SDL with its own choice.
-// Raises EWaveMixError when no output can be opened.
-std::unique_ptr<SoundOutput> OpenSoundOutput(WaveMix& mix);
+//   all is silent, connected again at the next cue whenever it goes away.
+//   Where no server is there at all when the game starts, SDL with its own
+//   choice. A server that is there but does not answer is waited for,
+//   silently, never given up for SDL.
+class SoundDevice {
+  public:
+    // `noOutput` is called at most once, on a thread of the device's own,
+    // when no output at all can be opened; NoOutputReason() then says why.
+    SoundDevice(WaveMix& mix, std::function<void()> noOutput);
+    ~SoundDevice();
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+    std::string NoOutputReason();
+
+  private:
+    struct Opening;
+    std::shared_ptr<Opening> opening_;  // shared with the thread
+    std::thread thread_;
+};

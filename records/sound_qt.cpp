@@ -16,12 +16,6 @@ bool ShowError(QWidget* parent, const EWaveMixError& error) {
     return ShowErrorBox(parent, QString::fromStdString(error.what()));
 }
 
-// Unless a quit signal or the session's end closed the box: that has closed
-// the game, and saved its table, meanwhile, and the program ends as it does.
-void Quit(const EWaveMixError& error) {
-    if (ShowError(nullptr, error)) std::exit(EXIT_FAILURE);
-}
-
 }  // namespace
 
 WaveHandle OpenWaveResource(WaveMix& mix, const QString& name) {
@@ -49,11 +43,9 @@ WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent) 
     }
 }
 
-std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix) {
-    try {
-        return OpenSoundOutput(mix);
-    } catch (const EWaveMixError& error) {
-        Quit(error);
-        return nullptr;
-    }
+void QuitForNoSoundOutput(const std::string& why) {
+    // Unless a quit signal or the session's end closed the box: that has
+    // closed the game, and saved its table, meanwhile, and the program ends
+    // through its main loop.
+    if (ShowError(nullptr, EWaveMixError(why))) std::exit(EXIT_FAILURE);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "records/sound_output.h"
 #include "records/wavemix.h"
@@ -15,6 +16,7 @@ WaveHandle OpenWaveResource(WaveMix& mix, const QString& name);
 // The same, but a failure is shown in an error box and gives no wave.
 WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent);
 
-// Opens the sound output; without one the program shows why and ends. When
-// the program is told to end while it shows why, gives nothing.
-std::unique_ptr<SoundOutput> OpenSoundOutputOrQuit(WaveMix& mix);
+// Shows why the game has no sound output at all, and ends the program once
+// the player has read it. A quit meanwhile closes the box and returns: the
+// window is closed by then, and the program ends through its main loop.
+void QuitForNoSoundOutput(const std::string& why);

@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
-#include "records/shared_library.h"
+#include <algorithm>
+#include <mutex>
 
-namespace {
+#include "records/shared_library.h"
 
 #define WISPET_SDL_FUNCTIONS(X) \
     X(SetHint)                  \
@@ -13,14 +14,17 @@ namespace {
     X(QuitSubSystem)            \
     X(OpenAudioDevice)          \
     X(PauseAudioDevice)         \
-    X(CloseAudioDevice)
+    X(CloseAudioDevice)         \
+    X(TLSCleanup)
 
 // The few functions of SDL the output calls.
-struct SdlApi {
+struct SdlOutput::Api {
 #define WISPET_FIELD(name) decltype(&SDL_##name) name = nullptr;
     WISPET_SDL_FUNCTIONS(WISPET_FIELD)
 #undef WISPET_FIELD
 };
+
+namespace {
 
 [[noreturn]] void Fail(const std::string& why) {
     throw EWaveMixError("Cannot open the sound output: " + why +
@@ -28,8 +32,8 @@ struct SdlApi {
 }
 
 // Loaded once, on the first call.
-const SdlApi& LoadSdl() {
-    static SdlApi api;
+const SdlOutput::Api& LoadSdl() {
+    static SdlOutput::Api api;
     static std::string failure = [] {
         SharedLibrary library("libSDL2-2.0.so.0");
         bool all = true;
@@ -44,47 +48,75 @@ const SdlApi& LoadSdl() {
 
 #undef WISPET_SDL_FUNCTIONS
 
-void Feed(void* mix, Uint8* stream, int bytes) {
-    static_cast<WaveMix*>(mix)->Render(reinterpret_cast<int16_t*>(stream),
-                                       static_cast<size_t>(bytes) / sizeof(int16_t));
+void Feed(void* feed, Uint8* stream, int bytes) {
+    static_cast<SdlFeed*>(feed)->Render(reinterpret_cast<int16_t*>(stream),
+                                        static_cast<size_t>(bytes) / sizeof(int16_t));
 }
-
-class SdlOutput final : public SoundOutput {
-  public:
-    SdlOutput(const SdlApi& sdl, WaveMix& mix) : sdl_(sdl) {
-        // The game is a Qt program: SDL must leave SIGINT and SIGTERM alone, or they would not end
-        // it.
-        sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) Fail(sdl_.GetError());
-        SDL_AudioSpec want{};
-        want.freq = WaveMix::SampleRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = BufferSamples;
-        want.callback = Feed;
-        want.userdata = &mix;
-        // No changes allowed: SDL converts to whatever the device really plays.
-        device_ = sdl_.OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (device_ == 0) {
-            const std::string why = sdl_.GetError();
-            sdl_.QuitSubSystem(SDL_INIT_AUDIO);
-            Fail(why);
-        }
-        sdl_.PauseAudioDevice(device_, 0);
-    }
-
-    ~SdlOutput() override {
-        sdl_.CloseAudioDevice(device_);
-        sdl_.QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-  private:
-    const SdlApi& sdl_;
-    SDL_AudioDeviceID device_ = 0;
-};
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> OpenSdlOutput(WaveMix& mix) {
-    return std::make_unique<SdlOutput>(LoadSdl(), mix);
+std::unique_lock<std::recursive_mutex> SdlOutput::TakeTurn() {
+    static std::recursive_mutex turn;
+    return std::unique_lock(turn);
+}
+
+void SdlFeed::Render(int16_t* out, size_t count) {
+    std::lock_guard lock(mutex_);
+    if (rendering_)
+        mix_.Render(out, count);
+    else
+        std::fill(out, out + count, 0);
+}
+
+void SdlFeed::LetGo() {
+    std::lock_guard lock(mutex_);
+    rendering_ = false;
+}
+
+SdlOutput::SdlOutput(std::shared_ptr<SdlFeed> feed) : sdl_(LoadSdl()), feed_(std::move(feed)) {
+    const auto turn = TakeTurn();
+    // The game is a Qt program: SDL must leave SIGINT and SIGTERM alone, or they would not end it.
+    sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) Fail(sdl_.GetError());
+    SDL_AudioSpec want{};
+    want.freq = WaveMix::SampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = BufferSamples;
+    want.callback = Feed;
+    want.userdata = feed_.get();
+    // No changes allowed: SDL converts to whatever the device really plays.
+    device_ = sdl_.OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
+        const std::string why = sdl_.GetError();
+        sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+        Fail(why);
+    }
+    sdl_.PauseAudioDevice(device_, 0);  // from its first buffer on
+}
+
+void SdlOutput::ThreadEnds() {
+    try {
+        LoadSdl().TLSCleanup();
+    } catch (const EWaveMixError&) {
+        // No SDL: nothing of it to let go.
+    }
+}
+
+SdlOutput::~SdlOutput() {
+    if (following_) feed_->mix().SetListener(nullptr);
+    const auto turn = TakeTurn();
+    sdl_.CloseAudioDevice(device_);
+    sdl_.QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlOutput::FollowOnOff() {
+    following_ = true;
+    // At once, then after every play and every switch on or off.
+    WaveMix& mix = feed_->mix();
+    mix.SetListener([this, &mix] {
+        const bool off = !mix.On();
+        if (off != paused_) sdl_.PauseAudioDevice(device_, off);
+        paused_ = off;
+    });
 }

@@ -24,14 +24,16 @@ void WaveMix::Play(int channel, WaveHandle wave, unsigned options) {
     {
         std::lock_guard lock(mutex_);
         Enqueue(channel, wave, options);
+        if (!on_) return;
     }
-    if (playListener_) playListener_();
+    Notify();
 }
 
 void WaveMix::Enqueue(int channel, WaveHandle wave, unsigned options) {
     auto& queue = Queue(channel);
     if (std::none_of(waves_.begin(), waves_.end(), [&](const auto& w) { return w.get() == wave; }))
         throw EWaveMixError("Play: the wave has not been opened or has been freed.");
+    if (!on_) return;
     if (options & ClearQueue) queue.clear();
     if (options & StartAtOnce) {
         queue.push_back({wave, queue.empty() ? position_ : queue.back().end()});
@@ -49,8 +51,40 @@ bool WaveMix::Silent() {
            std::all_of(queues_.begin(), queues_.end(), [](const auto& q) { return q.empty(); });
 }
 
-void WaveMix::SetPlayListener(std::function<void()> listener) {
-    playListener_ = std::move(listener);
+void WaveMix::SetOn(bool on) {
+    {
+        std::lock_guard lock(mutex_);
+        on_ = on;
+        if (!on) DropLocked();
+    }
+    Notify();
+}
+
+bool WaveMix::On() const {
+    std::lock_guard lock(mutex_);
+    return on_;
+}
+
+void WaveMix::Drop() {
+    std::lock_guard lock(mutex_);
+    DropLocked();
+}
+
+void WaveMix::DropLocked() {
+    for (auto& queue : queues_) queue.clear();
+    std::fill(mixed_.begin(), mixed_.end(), 0);
+    audibleEnd_ = position_;
+}
+
+void WaveMix::SetListener(std::function<void()> listener) {
+    std::lock_guard lock(listenerMutex_);
+    listener_ = std::move(listener);
+    if (listener_) listener_();
+}
+
+void WaveMix::Notify() {
+    std::lock_guard lock(listenerMutex_);
+    if (listener_) listener_();
 }
 
 void WaveMix::FlushChannel(int channel) {

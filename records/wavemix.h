@@ -37,6 +37,10 @@ using WaveHandle = WaveData*;
 // waves follow each other; a wave stays queued until it has been heard
 // to its end.
 //
+// The sound can be switched off: everything queued and mixed ahead falls
+// silent at once, and a play given while it is off is dropped, so switching
+// on again brings back nothing of what was given meanwhile.
+//
 // All operations may be called from any thread: the game calls play,
 // flush and free while the output device's thread calls Render.
 class WaveMix {
@@ -67,12 +71,25 @@ class WaveMix {
     // Hands the next count output samples to the device.
     void Render(int16_t* out, size_t count);
 
+    // Switches the sound on or off; off, it falls silent at once and drops
+    // every play until it is switched on again.
+    void SetOn(bool on);
+    bool On() const;
+    // Everything queued and mixed ahead falls silent at once, as when the
+    // sound is switched off, but plays are taken again right away: what was
+    // given while the output could not play it is not heard late.
+    void Drop();
+
     // True while nothing is queued and nothing audible is mixed ahead: the
     // output could stop here and no sound would be cut.
     bool Silent();
-    // Called after every play, outside the mixer's lock, so that an output
-    // that stopped while all was silent starts again.
-    void SetPlayListener(std::function<void()> listener);
+    // Called after every play that was queued and after every switch on or
+    // off, outside the mixer's lock, so that an output that stopped while all
+    // was silent starts again, or stops when the sound is off. A new listener
+    // is called once at once, so that it starts from the mixer's present
+    // state. Once SetListener returns, the listener it replaced is no longer
+    // running and is not called again.
+    void SetListener(std::function<void()> listener);
 
   private:
     struct QueuedWave {
@@ -86,10 +103,12 @@ class WaveMix {
     int64_t MixedEnd() const { return position_ + static_cast<int64_t>(mixed_.size()); }
     void MixUpTo(int64_t end);
     void Remix();
+    void DropLocked();
+    void Notify();
     // Returns the end of what it mixed from a wave, 0 if nothing.
     int64_t MixInto(int64_t from, int64_t to, int32_t* out) const;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     const unsigned channels_;
     const int64_t ahead_;
     std::vector<std::unique_ptr<WaveData>> waves_;
@@ -97,5 +116,8 @@ class WaveMix {
     int64_t position_ = 0;       // the next sample to leave the mixer
     std::deque<int32_t> mixed_;  // the output mixed ahead, from position_ on
     int64_t audibleEnd_ = 0;     // mixed_ holds nothing but silence from here on
-    std::function<void()> playListener_;
+    bool on_ = true;
+    // Held while the listener runs, so that replacing it waits for a call in flight.
+    std::mutex listenerMutex_;
+    std::function<void()> listener_;
 };

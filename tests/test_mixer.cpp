@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "records/sound_cues.h"
 #include "records/sound_output.h"
@@ -94,11 +96,13 @@ class TestMixer : public QObject {
     void rejects_data();
     void rejects();
     void rejects_bad_calls();
+    void cues_while_another_thread_renders();
 };
 
 // steps: "<sample> cue <Cue>", "<sample> play <channel> <wave> <options>",
-// "<sample> flush <channel>", "<sample> free <wave>", each when the output
-// has reached that sample. heard: "<wave>@<start>" or "<wave>@<start>-<cut>".
+// "<sample> flush <channel>", "<sample> free <wave>", "<sample> off",
+// "<sample> on", "<sample> drop", each when the output has reached that sample. heard:
+// "<wave>@<start>" or "<wave>@<start>-<cut>".
 void TestMixer::heard_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("heard");
@@ -140,6 +144,18 @@ void TestMixer::heard_data() {
         << "XR@0-512 XS@512";
     QTest::newRow("without option 4: behind what is mixed already") << "512 play 3 XS 0"
                                                                     << "XS@11537";
+    QTest::newRow("switched off: silent at once") << "0 cue Rise; 0 cue LandA; 1000 off"
+                                                  << "XR@0-1000 XS@0-1000";
+    QTest::newRow("cues while off are dropped: switched on, none of them is heard")
+        << "0 off; 100 cue Rise; 100 cue LandA; 200 cue Rise; 300 cue Clear; 5000 on; 6000 cue "
+           "LandA"
+        << "XS@6000";
+    QTest::newRow("a rise after switching on: at once, behind nothing")
+        << "0 cue Rise; 1000 off; 1000 cue Rise; 2000 on; 2000 cue Rise"
+        << "XR@0-1000 XR@2000";
+    QTest::newRow("dropped: silent at once, and the next cue is taken")
+        << "0 cue Rise; 0 cue LandB; 1000 drop; 1000 cue LandA"
+        << "XR@0-1000 XS@0-1000 XS@1000";
 }
 
 void TestMixer::heard() {
@@ -167,6 +183,8 @@ void TestMixer::heard() {
         if (w[1] == "play") mix.Play(w[2].toInt(), byName.at(w[3]), w[4].toUInt());
         if (w[1] == "flush") mix.FlushChannel(w[2].toInt());
         if (w[1] == "free") mix.FreeWave(byName.at(w[2]));
+        if (w[1] == "off" || w[1] == "on") mix.SetOn(w[1] == "on");
+        if (w[1] == "drop") mix.Drop();
     }
     const size_t length = out.size() + 3 * 19205;
     RenderTo(mix, out, length);
@@ -302,6 +320,58 @@ void TestMixer::rejects_bad_calls() {
     mix.FreeWave(wave);
     QVERIFY_THROWS_EXCEPTION(EWaveMixError, mix.Play(3, wave, WaveMix::StartAtOnce));
     QVERIFY_THROWS_EXCEPTION(EWaveMixError, mix.FreeWave(wave));
+}
+
+// The output renders on a thread of its own while the game gives cues and
+// switches the sound on another, and the output's listener is replaced on a
+// third. Once a listener is replaced it is never called again.
+void TestMixer::cues_while_another_thread_renders() {
+    WaveMix mix(15, 2 * SoundOutput::BufferSamples);  // a short way ahead: each play mixes less
+    const CueWaves cues{OpenWaveResource(mix, "XS"), OpenWaveResource(mix, "XS"),
+                        OpenWaveResource(mix, "XD"), OpenWaveResource(mix, "XR")};
+    std::atomic<int> oldCalls = 0, newCalls = 0;
+    mix.SetListener([&] { ++oldCalls; });
+
+    std::atomic<bool> done = false;
+    std::atomic<long> rendered = 0;
+    std::thread output([&] {
+        std::vector<int16_t> buffer(SoundOutput::BufferSamples);
+        while (!done) {
+            mix.Render(buffer.data(), buffer.size());
+            mix.Silent();
+            rendered += static_cast<long>(buffer.size());
+        }
+    });
+    // Each play with the sound on and each switch calls the listener once.
+    std::atomic<bool> stop = false;
+    int heard = 0;
+    std::thread game([&] {
+        for (int i = 0; !stop; ++i) {
+            const bool on = i % 100 <= 50 || i % 100 >= 60;  // off after round 50, on after 59
+            for (Cue cue : {Cue::Start, Cue::LandA, Cue::LandB, Cue::Clear, Cue::Rise}) {
+                GiveCue(mix, cues, cue);
+                heard += on;
+            }
+            if (i % 100 == 50 || i % 100 == 59) {
+                mix.SetOn(i % 100 == 59);
+                ++heard;
+            }
+            if (i % 100 == 70) mix.Drop();
+        }
+    });
+
+    QTRY_VERIFY(oldCalls > 1000);
+    mix.SetListener([&] { ++newCalls; });
+    const int oldCallsAtReplace = oldCalls;
+    QTRY_VERIFY(newCalls > 1000);
+    stop = true;
+    game.join();
+    done = true;
+    output.join();
+
+    QVERIFY(rendered > 0);
+    QCOMPARE(oldCalls.load(), oldCallsAtReplace);
+    QCOMPARE(oldCalls + newCalls, 2 + heard);  // and once each when set
 }
 
 QTEST_GUILESS_MAIN(TestMixer)

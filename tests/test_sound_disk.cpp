@@ -1,6 +1,6 @@
 // The whole game, its sound written to a file by SDL's disk driver: the
-// start cue is in the output from its first buffer on, sample for sample
-// as the mixer renders it.
+// start cue is in the output from the first buffer the game fills on, sample
+// for sample as the mixer renders it.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -38,8 +38,8 @@ void TestSoundDisk::start_cue_from_the_first_buffer() {
     const qint64 wanted = 2 * (19205 + 4 * SoundOutput::BufferSamples);
     QElapsedTimer waiting;
     waiting.start();
-    while (QFile(raw).size() < wanted && game.state() == QProcess::Running &&
-           waiting.elapsed() < 60000)
+    while (QFile(raw).size() < wanted + 2 * SoundOutput::BufferSamples &&
+           game.state() == QProcess::Running && waiting.elapsed() < 60000)
         QTest::qWait(50);
     const bool ran = game.state() == QProcess::Running;
     game.kill();
@@ -48,7 +48,12 @@ void TestSoundDisk::start_cue_from_the_first_buffer() {
 
     QFile file(raw);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
+    // SDL starts its device's thread paused, and the game lets it play at
+    // once; a thread that runs before that (on a slow machine, or under a
+    // sanitizer) writes one buffer of silence first.
+    const QByteArray silentBuffer(2 * SoundOutput::BufferSamples, '\0');
+    if (bytes.startsWith(silentBuffer)) bytes.remove(0, silentBuffer.size());
     QVERIFY(bytes.size() >= wanted);
     std::vector<int16_t> heard(static_cast<size_t>(wanted) / 2);
     std::memcpy(heard.data(), bytes.constData(), heard.size() * 2);

@@ -3,6 +3,7 @@
 // and woken on a real server of the test's own. Without any output, the
 // reason is given.
 #include <QtTest>
+#include <atomic>
 
 #include "private_pulse.h"
 #include "records/sound_pulse.h"
@@ -15,6 +16,7 @@ class TestSoundOutput : public QObject {
     void mixer_silent_data();
     void mixer_silent();
     void corks_when_silent_and_wakes_on_a_cue();
+    void no_output_gives_the_reason_data();
     void no_output_gives_the_reason();
 };
 
@@ -40,8 +42,8 @@ void TestSoundOutput::mixer_silent() {
     QFETCH(bool, silent);
     WaveMix mix;
     const WaveHandle wave = OpenWaveResource(mix, "XS");
-    int plays = 0;
-    mix.SetPlayListener([&] { ++plays; });
+    int plays = -1;  // called once when set
+    mix.SetListener([&] { ++plays; });
     if (play) mix.Play(0, wave, WaveMix::StartAtOnce);
     if (flush) mix.FlushChannel(0);
     std::vector<int16_t> out(static_cast<size_t>(rendered));
@@ -74,22 +76,42 @@ void TestSoundOutput::corks_when_silent_and_wakes_on_a_cue() {
     const std::vector<int16_t> wave = WaveSamples("XR");
     const std::vector<Sounding> sounds = Soundings(heard);
     QCOMPARE(sounds.size(), size_t(1));
-    const Sounding second{sounds[0].begin + wave.size(), sounds[0].end};
-    QVERIFY2(Match(heard, sounds[0], wave) > 0.9, "the first rise is not heard");
-    QVERIFY2(Match(heard, second, wave) > 0.9, "the second rise is not heard in full");
+    std::vector<int16_t> both = wave;
+    both.insert(both.end(), wave.begin(), wave.end());
+    QVERIFY2(MatchThrough(heard, sounds[0], wave) > 0.9, "the first rise is not heard");
+    QVERIFY2(MatchThrough(heard, sounds[0], both) > 0.9, "the second rise is not heard in full");
+}
+
+void TestSoundOutput::no_output_gives_the_reason_data() {
+    QTest::addColumn<QByteArray>("driver");  // SDL_AUDIODRIVER, or none
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an SDL driver that does not exist")
+        << QByteArray("nosuchdriver") << "nosuchdriver";
+    // SDL then tries every driver it has: it finds none only on a machine
+    // without sound, as the test machine is.
+    QTest::newRow("no PulseAudio server, and SDL finds no device") << QByteArray() << "";
 }
 
 void TestSoundOutput::no_output_gives_the_reason() {
-    qputenv("SDL_AUDIODRIVER", "nosuchdriver");
-    WaveMix mix;
-    try {
-        OpenSoundOutput(mix);
-        QFAIL("an output was opened");
-    } catch (const EWaveMixError& error) {
-        const QString why = error.what();
-        QVERIFY2(why.contains("nosuchdriver"), qPrintable(why));
-        QVERIFY2(why.contains("SDL_AUDIODRIVER=dummy"), qPrintable(why));
+    QFETCH(QByteArray, driver);
+    QFETCH(QString, reason);
+    if (driver.isEmpty()) {
+        QFile cards("/proc/asound/cards");
+        if (cards.open(QIODevice::ReadOnly) && !cards.readAll().contains("no soundcards"))
+            QSKIP("this machine has a sound card");
+        qunsetenv("SDL_AUDIODRIVER");
+        qputenv("PULSE_SERVER", "unix:/nonexistent/native");
+    } else {
+        qputenv("SDL_AUDIODRIVER", driver);
     }
+    WaveMix mix;
+    std::atomic<bool> told = false;
+    SoundDevice device(mix, [&] { told = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(told, 10000);
+    const QString why = QString::fromStdString(device.NoOutputReason());
+    QVERIFY2(why.startsWith("Cannot open the sound output: "), qPrintable(why));
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    QVERIFY2(why.contains("SDL_AUDIODRIVER=dummy"), qPrintable(why));
 }
 
 QTEST_MAIN(TestSoundOutput)

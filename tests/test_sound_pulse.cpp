@@ -1,28 +1,13 @@
 // The real main window playing through a real PulseAudio server of the
 // test's own: the start cue, a landing, a clear and a rise, and a landing
-// after a long silence, each heard on the server's monitor.
+// after a long silence, each heard on the server's monitor. The sound
+// switched off and on with M.
 #include <QApplication>
 #include <QtTest>
 
-#include "app/u1.h"
 #include "private_pulse.h"
 #include "scratch_mainform.h"
-
-namespace {
-
-void ClearWell(Game& game) {
-    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-        for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
-}
-
-// PieceA alone, one step above the floor of column 2.
-void LoneLanding(Game& game, int32_t color) {
-    game.PieceA = {32, 189, color, true};
-    game.PieceB.Falling = false;
-    game.StepPair();
-}
-
-}  // namespace
+#include "window_play.h"
 
 class TestSoundPulse : public QObject {
     Q_OBJECT
@@ -30,6 +15,8 @@ class TestSoundPulse : public QObject {
   private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void cues_are_heard();
+    void sound_off_and_on();
+    void sound_off_before_the_output_opens();
 };
 
 void TestSoundPulse::cues_are_heard() {
@@ -64,11 +51,8 @@ void TestSoundPulse::cues_are_heard() {
     QTest::qWait(500);
 
     const std::vector<int16_t> heard = pulse.Recorded();
-    const std::vector<int16_t> land = WaveSamples("XS");
-    const std::vector<int16_t> clear = WaveSamples("XD");
-    const std::vector<int16_t> rise = WaveSamples("XR");
     const std::vector<Sounding> sounds = Soundings(heard);
-    QCOMPARE(sounds.size(), size_t(5));
+    QVERIFY2(sounds.size() == 5, qPrintable(Describe(heard, sounds)));
 
     // Heard: at least 0.6 (a clear comes with the landing that made it,
     // which alone brings it to 0.71); absent: below 0.3.
@@ -83,8 +67,8 @@ void TestSoundPulse::cues_are_heard() {
                                  {"landing after a silence", true, false, false}};
     for (size_t i = 0; i < sounds.size(); ++i) {
         const Expected& e = expected[i];
-        const double scores[] = {Match(heard, sounds[i], land), Match(heard, sounds[i], clear),
-                                 Match(heard, sounds[i], rise)};
+        const Heard h = Matches(heard, sounds[i]);
+        const double scores[] = {h.land, h.clear, h.rise};
         const bool wanted[] = {e.land, e.clear, e.rise};
         for (int k = 0; k < 3; ++k) {
             const bool ok = wanted[k] ? scores[k] >= 0.6 : scores[k] < 0.3;
@@ -93,6 +77,73 @@ void TestSoundPulse::cues_are_heard() {
                                         .arg(scores[k])));
         }
     }
+}
+
+// M switches the sound off: the stream stops at once, cutting a rise, and
+// cues given meanwhile are dropped; M again: nothing of them is heard,
+// the next cue is.
+void TestSoundPulse::sound_off_and_on() {
+    PrivatePulse pulse;
+    QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
+    ScratchMainform w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Game& game = w.game;
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamCorked(), 10000);  // the start cue has ended
+    QVERIFY(pulse.Record());
+
+    QVERIFY(!game.RaiseFloor());
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamPlaying(), 5000);
+    QTest::qWait(300);
+    QTest::keyClick(&w, Qt::Key_M);
+    QVERIFY(!w.SoundOn());
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamCorked(), 300);  // not after the rise and a second
+
+    const long long before = SoundThreadWakeups();
+    for (int i = 0; i < 3; ++i) {
+        ClearWell(game);
+        LoneLanding(game, 1);
+        QVERIFY(!game.RaiseFloor());  // queued behind each other, were the sound on
+        QTest::qWait(300);
+    }
+    const long long wakeups = SoundThreadWakeups() - before;
+    QVERIFY2(wakeups <= 2, qPrintable(QString("%1 sound wakeups while off").arg(wakeups)));
+    QVERIFY(pulse.StreamCorked());
+
+    QTest::keyClick(&w, Qt::Key_M);
+    QVERIFY(w.SoundOn());
+    QTest::qWait(1000);
+    QVERIFY2(pulse.StreamCorked(), "switched on, the stream started with no cue");
+    ClearWell(game);
+    LoneLanding(game, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamPlaying(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamCorked(), 10000);
+
+    const std::vector<int16_t> heard = pulse.Recorded();
+    const std::vector<Sounding> sounds = Soundings(heard);
+    QVERIFY2(sounds.size() == 2, qPrintable(Describe(heard, sounds)));
+    const double riseHeard = double(sounds[0].end - sounds[0].begin) / WaveMix::SampleRate;
+    QVERIFY2(riseHeard > 0.2 && riseHeard < 0.6,
+             qPrintable(QString("%1 s of the rise heard").arg(riseHeard)));
+    QVERIFY2(LandingHeard(heard, sounds[1]), qPrintable(Describe(heard, sounds)));
+}
+
+// Switched off before the output opens (an option remembered from the last
+// run): the start cue is not heard, and the stream never plays.
+void TestSoundPulse::sound_off_before_the_output_opens() {
+    PrivatePulse pulse;
+    QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
+    QVERIFY(pulse.Record());
+    ScratchMainform w;
+    w.SetSoundOn(false);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY_WITH_TIMEOUT(pulse.HasStream(), 10000);
+    QVERIFY(pulse.StreamCorked());
+    w.PlayCue(Cue::Rise);
+    QTest::qWait(1000);
+    QVERIFY(pulse.StreamCorked());
+    QCOMPARE(Soundings(pulse.Recorded()).size(), size_t(0));
 }
 
 QTEST_MAIN(TestSoundPulse)

@@ -104,6 +104,9 @@ class TestWayland : public QObject {
         }
         QVERIFY2(QRect(0, 0, 800, 600).contains(mainArea), qPrintable(main.what));
 
+        // The keyboard goes to a new window when weston has mapped it; the
+        // click makes sure it has, as a player's first click would.
+        weston.Click(mainArea.topLeft() + QPoint(60, 150));
         weston.Keys({"Return"});
         const bool asked = WaitWhileRunning(
             game,

@@ -6,15 +6,7 @@
 #include "app/u1.h"
 #include "records/name.h"
 #include "scratch_mainform.h"
-
-namespace {
-
-void ClearWell(Game& game) {
-    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-        for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
-}
-
-}  // namespace
+#include "window_play.h"
 
 class TestWindowTicks : public QObject {
     Q_OBJECT
