@@ -12,6 +12,7 @@ inline constexpr ControlHelp Controls[] = {
     {"Up", "turn the pair clockwise"},
     {"Down", "drop the pair"},
     {"P, Pause", "pause the game; again to go on"},
+    {"M", "sound off; again to turn it on"},
     {"Ctrl+=, Ctrl++", "the window a size larger"},
     {"Ctrl+-", "the window a size smaller"},
     {"Ctrl+0", "the window at its own size"},

@@ -23,6 +23,10 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
         sizes.addAction(size);
     }
     menu.addSeparator();
+    QAction* sound = menu.addAction("音(&M)");
+    sound->setCheckable(true);
+    sound->setChecked(offer.soundOn);
+    menu.addSeparator();
     QAction* controls = menu.addAction("遊ビ方ト版(&H)…");
     QAction* close = menu.addAction("閉ジル(&C)");
     if (offer.gameRuns) menu.setActiveAction(pause);
@@ -30,6 +34,7 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     const QAction* chosen = menu.exec(at);
     if (!chosen) return {};
     if (chosen == pause) return {MenuChoice::PauseOrResume};
+    if (chosen == sound) return {MenuChoice::Sound};
     if (chosen == controls) return {MenuChoice::Controls};
     if (chosen == close) return {MenuChoice::Close};
     return {MenuChoice::Scale, chosen->data().toInt()};

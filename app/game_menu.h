@@ -10,9 +10,10 @@ struct MenuOffer {
     bool paused = false;
     int scale = 1;  // the window's size, one of 1 to largestScale
     int largestScale = 1;
+    bool soundOn = true;
 };
 
-enum class MenuChoice { Nothing, PauseOrResume, Scale, Controls, Close };
+enum class MenuChoice { Nothing, PauseOrResume, Scale, Sound, Controls, Close };
 
 struct MenuAnswer {
     MenuChoice choice = MenuChoice::Nothing;
@@ -23,5 +24,5 @@ struct MenuAnswer {
 // words as large as the owner's, until the player chooses an entry or
 // leaves it. It works with the keyboard: the arrows and Enter, Escape to
 // leave, and the letter or digit of each entry, the game's own key where it
-// has one (P pauses).
+// has one (P pauses, M switches the sound).
 MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer);

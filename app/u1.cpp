@@ -71,8 +71,10 @@ Tmainform::Tmainform(const std::string& settingsFile)
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
-    // The size the player chose last time, as far as today's screen allows.
-    SetWindowScale(OptionsIniFile.Load(LargestWindowScale()).windowScale);
+    // The options the player chose last time, the size as far as today's screen allows.
+    const PlayerOptions options = OptionsIniFile.Load(LargestWindowScale());
+    SetWindowScale(options.windowScale);
+    SetSoundOn(options.soundOn);
     PlaceOnScreen(*this);
     Timer1.start();
 
@@ -236,7 +238,7 @@ bool Tmainform::HandleShortcut(const QKeyEvent& event) {
             return true;
         case Qt::Key_M:
             if (!plain) return false;
-            if (!event.isAutoRepeat()) SetSoundOn(!SoundOn());
+            if (!event.isAutoRepeat()) ChooseSoundOn(!SoundOn());
             return true;
         case Qt::Key_Menu:
             if (!plain) return false;
@@ -307,7 +309,7 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle, wasPaused, WindowScale(), LargestWindowScale()};
+    const MenuOffer offer{!game.Idle, wasPaused, WindowScale(), LargestWindowScale(), SoundOn()};
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
@@ -320,6 +322,9 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
             break;
         case MenuChoice::Scale:
             ChooseWindowScale(answer.scale);
+            break;
+        case MenuChoice::Sound:
+            ChooseSoundOn(!SoundOn());
             break;
         case MenuChoice::Close:
             close();
@@ -335,6 +340,11 @@ void Tmainform::ChooseWindowScale(int scale) {
     const int before = WindowScale();
     SetWindowScale(scale);
     if (WindowScale() != before) SaveOption([&] { OptionsIniFile.SaveWindowScale(WindowScale()); });
+}
+
+void Tmainform::ChooseSoundOn(bool on) {
+    SetSoundOn(on);
+    SaveOption([&] { OptionsIniFile.SaveSoundOn(on); });
 }
 
 void Tmainform::SaveOption(const std::function<void()>& save) {

@@ -108,7 +108,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
     // The shortcuts, handled before any game key: P and Pause, the sizes
-    // (Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0), the Menu key and Shift+F10. False for
+    // (Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0), M, the Menu key and Shift+F10. False for
     // any other key.
     bool HandleShortcut(const QKeyEvent& event);
     void OpenMenuAt(QPoint globalPos);
@@ -118,6 +118,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void ShowControls();
     // The player's choice of size, by keys or the menu, kept for the next run.
     void ChooseWindowScale(int scale);
+    // The player's sound on or off, by M or the menu, kept likewise.
+    void ChooseSoundOn(bool on);
     // Runs one save of an option; a failure is told on standard error.
     void SaveOption(const std::function<void()>& save);
     // Called, queued, by the sound output when there is none at all.

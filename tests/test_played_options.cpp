@@ -1,4 +1,4 @@
-// The player's pause and menu in real copies of the game under a private X
+// The player's pause, menu and sound switch in real copies of the game under a private X
 // server, with openbox and without a window manager: keys and clicks
 // through xdotool, what is shown read off screenshots, what is heard off a
 // private PulseAudio server's monitor, and what is kept read from the file.
@@ -312,6 +312,60 @@ class TestPlayedOptions : public QObject {
         QVERIFY(pulse.StreamCorked());
         QVERIFY(game.Signal(SIGTERM));
         QCOMPARE(game.WaitForExit(), 0);
+    }
+
+    // The sound switched off in the menu: nothing is heard and the stream
+    // stops, and the next run starts without sound, its start cue and its
+    // landings silent, until M brings the next cue back. The file keeps the
+    // switch beside the table.
+    void soundFromTheMenuIsKept() {
+        PrivatePulse pulse;
+        QVERIFY2(pulse.running(), "no private PulseAudio server");
+        PrivateDisplay& x = Display(true);
+        QVERIFY2(!x.name().isEmpty(), qPrintable("no Xvfb or openbox: " + x.errors()));
+        QTemporaryDir folder;
+        const auto kept = [&] {
+            QFile file(folder.filePath("ini.ini"));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        };
+        {
+            GameCopy game(folder.path(), x.name());
+            game.SetEnv("SDL_AUDIODRIVER", "");  // the private server, found by PULSE_SERVER
+            QVERIFY(game.Start());
+            QVERIFY2(QTest::qWaitFor([&] { return pulse.StreamPlaying(); }, 10000), "no start cue");
+            game.Keys(game.mainWindow(), {"Menu"});
+            QVERIFY2(WaitForWindows(game, 2), "no menu");
+            game.Xdotool({"key", "m"});
+            QVERIFY(WaitForWindows(game, 1));
+            QVERIFY(QTest::qWaitFor([&] { return kept() == "[Options]\nsound=off\n"; }, 10000));
+            QVERIFY2(QTest::qWaitFor([&] { return !pulse.StreamPlaying(); }, 5000),
+                     "the sound stream still runs with the sound off");
+            QVERIFY(pulse.Record());
+            game.Keys(game.mainWindow(), {"Return", "Down", "Down"});  // pairs land
+            QTest::qWait(1500);
+            QVERIFY2(Soundings(pulse.Recorded()).empty(), "a sound with the sound off");
+            QVERIFY(game.Signal(SIGTERM));
+            QCOMPARE(game.WaitForExit(), 0);
+        }
+        QVERIFY2(kept().startsWith("[Options]\nsound=off\n[HiScore]\nname0=Foo\n"),
+                 kept().constData());
+
+        GameCopy again(folder.path(), x.name());
+        again.SetEnv("SDL_AUDIODRIVER", "");
+        QVERIFY(pulse.Record());
+        QVERIFY(again.Start());
+        const QString window = again.mainWindow();
+        again.Keys(window, {"Return", "Down", "Down"});
+        QTest::qWait(1500);
+        QVERIFY2(Soundings(pulse.Recorded()).empty(), "a sound in a run that starts without");
+        QVERIFY(pulse.Record());
+        again.Keys(window, {"m", "Down"});  // the next pair lands, and is heard
+        QVERIFY(QTest::qWaitFor([&] { return kept().startsWith("[Options]\nsound=on\n"); }, 10000));
+        QTest::qWait(1500);
+        QVERIFY2(!Soundings(pulse.Recorded()).empty(), "no sound once M turned it on");
+        QVERIFY(again.Signal(SIGTERM));
+        QCOMPARE(again.WaitForExit(), 0);
     }
 };
 

@@ -86,13 +86,15 @@ QStringList EntriesOf(const QMenu& menu) {
 }
 
 // The entries of the game's menu: the pause entry as given, then a size for
-// each factor that fits, the window's own checked, the controls and close.
+// each factor that fits, the window's own checked, the sound, checked while
+// on, the controls and close.
 QStringList MenuEntries(const QString& pause, const Tmainform& window) {
     QStringList entries{pause};
     for (int scale = 1; scale <= window.LargestWindowScale(); ++scale)
         entries << QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : "") +
                        (scale == window.WindowScale() ? " (checked)" : "");
-    return entries << "遊ビ方ト版(&H)…"
+    return entries << QString("音(&M)") + (window.SoundOn() ? " (checked)" : "")
+                   << "遊ビ方ト版(&H)…"
                    << "閉ジル(&C)";
 }
 
@@ -420,6 +422,54 @@ class TestWindowPause : public QObject {
         Tmainform again(settings.file());
         QCOMPARE(again.WindowScale(), 2);
         QCOMPARE(again.size(), QSize(240, 534));
+    }
+
+    // The sound switched off by M or the menu's check, with the game going
+    // on, and on again likewise: each switch is kept beside the table, and
+    // the next run starts with the sound as it was left.
+    void soundKept_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("M") << "key";
+        QTest::newRow("the menu") << "menu";
+    }
+    void soundKept() {
+        QFETCH(QString, how);
+        ScratchSettings settings;
+        QFile file(settings.folder() + "/ini.ini");
+        const auto kept = [&] {
+            file.open(QIODevice::ReadOnly);
+            const QByteArray bytes = file.readAll();
+            file.close();
+            return bytes;
+        };
+        const auto switchSound = [&](Tmainform& w, bool on) {
+            QStringList shown;
+            MenuWatch watch([&](QMenu& menu) {
+                shown = EntriesOf(menu);
+                QTest::keyClick(&menu, Qt::Key_M);
+            });
+            Key(w, how == "key" ? Qt::Key_M : Qt::Key_Menu);
+            QTRY_COMPARE(w.SoundOn(), on);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY(!w.Paused());
+            if (how == "menu") QVERIFY(shown.contains(on ? "音(&M)" : "音(&M) (checked)"));
+        };
+        {
+            Tmainform w(settings.file());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(w.SoundOn());
+            w.game.FormKeyDown(VK_RETURN);
+            switchSound(w, false);
+            QCOMPARE(kept(), QByteArray("[Options]\nsound=off\n"));
+            w.close();
+        }
+        Tmainform again(settings.file());
+        QVERIFY(!again.SoundOn());
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        switchSound(again, true);
+        QVERIFY2(kept().startsWith("[Options]\nsound=on\n[HiScore]\n"), kept().constData());
     }
 
     // The controls entry shows every key, the version and the home page; a
