@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/controls.h"
+
 namespace {
 
 void Print(std::FILE* stream, const QString& text) {
@@ -18,13 +20,14 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::applicationName() + ", a " + WISPET_SUMMARY +
-        ".\nPlay with Enter and the arrow keys, or with a game controller:\n"
-        "Start does what Enter does, the D-pad or the left stick\n"
-        "moves and drops, D-pad up, A, B, X and Y turn. In the name\n"
-        "dialog up and down choose a character, left and right move\n"
-        "the cursor, A confirms and B deletes.");
+    QString description =
+        QCoreApplication::applicationName() + ", a " + WISPET_SUMMARY + ".\n\nKeys:";
+    for (const ControlHelp& control : Controls)
+        description += QString("\n  %1  %2").arg(control.keys, -20).arg(control.does);
+    description += "\n\nA game controller:";
+    for (const ControlHelp& control : PadControls)
+        description += QString("\n  %1  %2").arg(control.keys, -20).arg(control.does);
+    parser.setApplicationDescription(description);
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
     parser.addOption(help);

@@ -7,7 +7,8 @@
 
 // What a game controller's buttons do. In play: the D-pad and the stick move
 // left and right, repeating while held; the D-pad's up and A, B, X and Y
-// turn; down drops; Start does what Enter does. The game key a press stands
+// turn; down drops; Start does what Enter does (the window itself pauses
+// with it during a game, and opens its menu with Back). The game key a press stands
 // for, or 0 for none.
 int GameKeyOf(PadPress press);
 

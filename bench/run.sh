@@ -4,10 +4,11 @@
 # once on SDL's dummy driver and once on a private PulseAudio server with a
 # null sink: start-up to the first mapped window, resident memory before and
 # after the controller support starts, idle CPU in the ready and game-over
-# states and the wakeups of the window's thread and of the sound thread, of
-# the game beside a bare Qt window; the wakeups with a virtual controller and
-# the time from its button to the game's response; and the cue latencies
-# measured on the server's monitor.
+# states, the wakeups of the window's thread, of the sound thread and of all
+# threads in the ready state and while a game is paused, of the game beside a
+# bare Qt window; the wakeups with a virtual controller and the time from its
+# button to the game's response; and the cue latencies measured on the
+# server's monitor.
 #   BENCH_BEFORE=OTHER_BUILD_DIR  adds that build's game as a column (and
 #                                 its bench-cues, if it has one)
 #   BENCH_RUNS (default 7), BENCH_IDLE_SECONDS (default 4)
@@ -81,6 +82,10 @@ table() {
             row("UI thread wakeups/s, over", "over_ui_wakeups", "%10.1f", 0, "its 10 ticks, no controller")
             row("sound thread wakeups/s, ready", "ready_wakeups", "%10.1f", 0, "none while silent" real)
             row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent" real)
+            row("wakeups/s, all threads, ready", "ready_all_wakeups", "%10.1f", 0, "10, the tick" real)
+            row("idle CPU, paused", "paused_cpu", "%9.3f%%", 0, "none" real)
+            row("UI thread wakeups/s, paused", "paused_ui_wakeups", "%10.1f", 0, "5, the controller check, once SDL runs")
+            row("wakeups/s, all threads, paused", "paused_all_wakeups", "%10.1f", 0, "none" real)
         }
         function cell(r, key, fmt) {
             if (v[r, key] < 0) return sprintf("%10s", "-")

@@ -93,6 +93,9 @@ struct Window {
     }
 };
 
+// In a list of presses: the controller pulled out.
+constexpr int Unplugged = -2;
+
 // Presses one button at a time, each let go once the game has read it, the
 // next asked of `next` (-1 for none yet). Its timer runs in whichever event
 // loop is running, the name dialog's too.
@@ -102,6 +105,8 @@ class Thumb {
         timer_.callOnTimeout([this] { Step(); });
         timer_.start(15);
     }
+
+    bool idle() const { return down_ < 0; }
 
   private:
     void Step() {
@@ -230,8 +235,9 @@ class TestGamepads : public QObject {
     }
 
     // Controllers connected before the controller support starts, and plugged
-    // in and out after: each steers the one game while it is there; one
-    // mapped by SDL_GAMECONTROLLERCONFIG alone works as well.
+    // in and out after: each steers the one game while it is there, one
+    // pulled out pauses it, and one plugged in while it is paused resumes it;
+    // one mapped by SDL_GAMECONTROLLERCONFIG alone works as well.
     void hotPlug() {
         VirtualPad before("Connected before the start");
         QVERIFY(before.attached());
@@ -253,19 +259,101 @@ class TestGamepads : public QObject {
             QCOMPARE(moved(before, SDL_CONTROLLER_BUTTON_DPAD_LEFT), -1);
             before.Unplug();
             QVERIFY(window.Connected(1));
+            QVERIFY(window.w.Paused());  // the one left resumes it
+            QVERIFY(later.Tap(SDL_CONTROLLER_BUTTON_START));
+            QVERIFY(!window.w.Paused());
             QCOMPARE(moved(later, SDL_CONTROLLER_BUTTON_DPAD_LEFT), -1);
         }
         QVERIFY(window.Connected(0));
-        window.w.Timer1.stop();  // no ticks, as while the game is paused
+        QVERIFY(window.w.Paused());  // no tick runs, and one plugged in now is seen all the same
         VirtualPad again("Plugged in again");
         QVERIFY(window.Connected(1));
-        window.w.Timer1.start();
+        QVERIFY(again.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(!window.w.Paused());
         QCOMPARE(moved(again, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), 1);
 
         VirtualPad plain(PlainStick());
         QVERIFY(plain.attached());
         QVERIFY(window.Connected(2));
         QCOMPARE(moved(plain, 1), -1);  // its D-pad left, as the mapping has it
+    }
+
+    // In a game Start pauses and resumes it; Back opens the menu, which the
+    // controller works as the keyboard does (the D-pad goes through it, A
+    // chooses, B or Back leaves it), and so the box it opens; a controller
+    // pulled out pauses the game.
+    void pauseAndMenu_data() {
+        QTest::addColumn<QList<int>>("presses");  // Unplugged: the controller pulled out
+        QTest::addColumn<bool>("menuSeen");
+        QTest::addColumn<bool>("boxSeen");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<int>("scale");
+        constexpr int Start = SDL_CONTROLLER_BUTTON_START, Back = SDL_CONTROLLER_BUTTON_BACK,
+                      A = SDL_CONTROLLER_BUTTON_A, B = SDL_CONTROLLER_BUTTON_B,
+                      Down = SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        QTest::newRow("Start pauses") << QList<int>{Start} << false << false << true << 1;
+        QTest::newRow("Start again goes on")
+            << QList<int>{Start, Start} << false << false << false << 1;
+        QTest::newRow("Back opens the menu, B leaves it")
+            << QList<int>{Back, B} << true << false << false << 1;
+        QTest::newRow("Back again leaves it")
+            << QList<int>{Back, Back} << true << false << false << 1;
+        QTest::newRow("A chooses the pause") << QList<int>{Back, A} << true << false << true << 1;
+        QTest::newRow("paused, A in the menu goes on")
+            << QList<int>{Start, Back, A} << true << false << false << 1;
+        QTest::newRow("down to the second size")
+            << QList<int>{Back, Down, Down, A} << true << false << false << 2;
+        QTest::newRow("the list of controls, closed by A")
+            << QList<int>{Back, Down, Down, Down, Down, A, A} << true << true << true << 1;
+        QTest::newRow("pulled out") << QList<int>{Unplugged} << false << false << true << 1;
+        QTest::newRow("pulled out while paused")
+            << QList<int>{Start, Unplugged} << false << false << true << 1;
+    }
+    void pauseAndMenu() {
+        QFETCH(QList<int>, presses);
+        QFETCH(bool, menuSeen);
+        QFETCH(bool, boxSeen);
+        QFETCH(bool, paused);
+        QFETCH(int, scale);
+        Window window;
+        QVERIFY(window.Up());
+        QCOMPARE(window.w.LargestWindowScale(), 2);  // the menu's entries as the rows have them
+        VirtualPad pad;
+        QVERIFY(window.Connected(1));
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(window.Playing());
+        Game& game = window.game;
+        game.Tag = 0;  // a pair that hangs at the top for as long as the rows take
+        game.FallSpeed = 0;
+        window.FreshPair();
+
+        bool menu = false, box = false;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                menu = menu || popup->objectName() == "gameMenu";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                box = box || modal->objectName() == "controlsBox";
+        });
+        watch.start(5);
+        int pressed = 0;
+        Thumb thumb(pad, [&]() -> int {
+            if (pressed == presses.size()) return -1;
+            if (presses[pressed] != Unplugged) return presses[pressed++];
+            ++pressed;
+            pad.Unplug();
+            return -1;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(pressed == presses.size() && thumb.idle() &&
+                                     !QApplication::activePopupWidget() &&
+                                     !QApplication::activeModalWidget(),
+                                 20000);
+        if (presses.contains(Unplugged)) QVERIFY(window.Connected(0));
+        QCOMPARE(menu, menuSeen);
+        QCOMPARE(box, boxSeen);
+        QCOMPARE(window.w.Paused(), paused);
+        QCOMPARE(window.w.WindowScale(), scale);
+        QVERIFY(!game.Idle);
     }
 
     // While another program's window is active, a controller moves nothing;
