@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/controls.h"
+
 namespace {
 
 void Print(std::FILE* stream, const QString& text) {
@@ -18,8 +20,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::applicationName() + ", a " + WISPET_SUMMARY +
-                                     ".\nPlay with Enter and the arrow keys.");
+    QString description =
+        QCoreApplication::applicationName() + ", a " + WISPET_SUMMARY + ".\n\nKeys:";
+    for (const ControlHelp& control : Controls)
+        description += QString("\n  %1  %2").arg(control.keys, -17).arg(control.does);
+    parser.setApplicationDescription(description);
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
     parser.addOption(help);

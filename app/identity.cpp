@@ -7,5 +7,9 @@ void NameTheApplication() {
     QCoreApplication::setApplicationVersion(WISPET_VERSION);
     QGuiApplication::setApplicationDisplayName("Wispet");
     // Ties the windows to the installed desktop entry, WISPET_APP_ID.desktop.
-    QGuiApplication::setDesktopFileName(WISPET_APP_ID);
+    QGuiApplication::setDesktopFileName(DesktopEntryName());
+}
+
+const char* DesktopEntryName() {
+    return WISPET_APP_ID;
 }

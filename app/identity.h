@@ -4,3 +4,6 @@
 // shows for its windows, its version, and the desktop entry that starts it.
 // Set before the application object is made.
 void NameTheApplication();
+
+// The name of the desktop entry, without ".desktop".
+const char* DesktopEntryName();

@@ -3,6 +3,7 @@
 #include "app/identity.h"
 #include "app/quit_signals.h"
 #include "app/u1.h"
+#include "records/settings_place.h"
 #include "view/icon.h"
 
 int main(int argc, char* argv[]) {
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     QApplication::setWindowIcon(WispIcons());
 
-    Tmainform mainform;
+    Tmainform mainform(SettingsFileOfThisProgram(DesktopEntryName()));
     QuitSignals quitSignals([&] { mainform.Quit(); });
     mainform.show();
     return app->exec();

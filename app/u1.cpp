@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -10,9 +11,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "app/controls_box.h"
+#include "app/game_menu.h"
 #include "app/window_size_keys.h"
 #include "records/hiscore.h"
 #include "records/name.h"
@@ -50,10 +54,11 @@ Tmainform* liveWindow = nullptr;  // the one whose table a process exit saves
 
 }  // namespace
 
-Tmainform::Tmainform(std::string hiScorePath)
+Tmainform::Tmainform(const std::string& settingsFile)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
-      IniFile(std::move(hiScorePath)) {
+      IniFile(settingsFile),
+      OptionsIniFile(settingsFile) {
     setWindowTitle("gloamfeast");
     ShowApplicationTitle(this);
     setFont(DefaultFont());
@@ -66,6 +71,10 @@ Tmainform::Tmainform(std::string hiScorePath)
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
     FormCreate();
+    // The options the player chose last time, the size as far as today's screen allows.
+    const PlayerOptions options = OptionsIniFile.Load(LargestWindowScale());
+    SetWindowScale(options.windowScale);
+    SetSoundOn(options.soundOn);
     PlaceOnScreen(*this);
     Timer1.start();
 
@@ -130,6 +139,7 @@ void Tmainform::FormClose() {
     // ends the dialog too; that game's score then goes into the table under
     // the name last handed back, and is saved with it.
     if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     if (game.RecordWaitingScore()) tableUnsaved_ = true;
     game.Closing = true;
     game.Idle = true;
@@ -207,16 +217,150 @@ void Tmainform::NoSoundOutput() {
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<int> scale = ScaleAskedBy(*event, WindowScale())) {
-        SetWindowScale(*scale);
-        return;
-    }
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (event->key() == Qt::Key_M && plain) {
-        if (!event->isAutoRepeat()) SetSoundOn(!SoundOn());
-        return;
-    }
+    if (HandleShortcut(*event)) return;
+    // With Ctrl or Alt held a key is the desktop's or a shortcut, never a move.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
     game.FormKeyDown(VirtualKey(event->key()));
+}
+
+bool Tmainform::HandleShortcut(const QKeyEvent& event) {
+    if (const std::optional<int> scale = ScaleAskedBy(event, WindowScale())) {
+        ChooseWindowScale(*scale);
+        return true;
+    }
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = !(held & (Qt::ControlModifier | Qt::AltModifier));
+    switch (event.key()) {
+        case Qt::Key_P:
+        case Qt::Key_Pause:  // a held key toggles once
+            if (!plain) return false;
+            if (!event.isAutoRepeat()) SetPaused(!Paused());
+            return true;
+        case Qt::Key_M:
+            if (!plain) return false;
+            if (!event.isAutoRepeat()) ChooseSoundOn(!SoundOn());
+            return true;
+        case Qt::Key_Menu:
+            if (!plain) return false;
+            if (!event.isAutoRepeat()) OpenMenu();
+            return true;
+        case Qt::Key_F10:
+            if (held != Qt::ShiftModifier) return false;
+            if (!event.isAutoRepeat()) OpenMenu();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Tmainform::SetPaused(bool paused) {
+    if (menuOpen_)
+        pausedAfterMenu_ = paused && !game.Idle;
+    else
+        game.SetPaused(paused);
+}
+
+void Tmainform::PausedChanged() {
+    const bool paused = game.Paused();
+    for (QWidget* cover : {static_cast<QWidget*>(Image4), static_cast<QWidget*>(Label3),
+                           static_cast<QWidget*>(Label4)})
+        cover->setVisible(paused);
+    if (paused)
+        Timer1.stop();
+    else
+        Timer1.start();  // afresh, as after a nested tick
+    tickHoldsTimer_ = false;
+}
+
+void Tmainform::WaitWhilePaused() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Tmainform::PauseByItself() {
+    if (closed_) return;
+    SetPaused(true);
+}
+
+void Tmainform::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    PauseByItself();
+}
+
+void Tmainform::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        PauseByItself();
+    else if (event->type() == QEvent::WindowStateChange && isMinimized())
+        PauseByItself();
+}
+
+void Tmainform::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse)
+        OpenMenuAt(event->globalPos());
+    else
+        OpenMenu();
+}
+
+void Tmainform::OpenMenu() {
+    OpenMenuAt(main->mapToGlobal(QPoint(0, 0)));
+}
+
+void Tmainform::OpenMenuAt(QPoint globalPos) {
+    if (closed_ || menuOpen_) return;
+    const bool wasPaused = game.Paused();
+    const MenuOffer offer{!game.Idle, wasPaused, WindowScale(), LargestWindowScale(), SoundOn()};
+    pausedAfterMenu_ = wasPaused;
+    game.SetPaused(true);  // the game waits while the menu is open
+    menuOpen_ = true;
+    const MenuAnswer answer = RunGameMenu(this, globalPos, offer);
+    menuOpen_ = false;
+    if (closed_) return;
+    switch (answer.choice) {
+        case MenuChoice::PauseOrResume:
+            pausedAfterMenu_ = !wasPaused;
+            break;
+        case MenuChoice::Scale:
+            ChooseWindowScale(answer.scale);
+            break;
+        case MenuChoice::Sound:
+            ChooseSoundOn(!SoundOn());
+            break;
+        case MenuChoice::Close:
+            close();
+            return;
+        default:
+            break;
+    }
+    game.SetPaused(pausedAfterMenu_);
+    if (answer.choice == MenuChoice::Controls) ShowControls();
+}
+
+void Tmainform::ChooseWindowScale(int scale) {
+    const int before = WindowScale();
+    SetWindowScale(scale);
+    if (WindowScale() != before) SaveOption([&] { OptionsIniFile.SaveWindowScale(WindowScale()); });
+}
+
+void Tmainform::ChooseSoundOn(bool on) {
+    SetSoundOn(on);
+    SaveOption([&] { OptionsIniFile.SaveSoundOn(on); });
+}
+
+void Tmainform::SaveOption(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const IniWriteError& error) {
+        // The option holds for this run all the same; a box would only stop the game.
+        std::fprintf(stderr, "wispet: %s\n",
+                     QString::fromStdString(error.what()).replace('\n', ": ").toLocal8Bit().data());
+    }
+}
+
+void Tmainform::ShowControls() {
+    game.SetPaused(true);
+    TControlsBox box(this);
+    ShowBox(box);
 }
 
 int Tmainform::WindowScale() const {

@@ -4,10 +4,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
 #include "records/hiscore.h"
+#include "records/options_file.h"
 #include "records/sound_qt.h"
 #include "view/art.h"
 #include "view/layout.h"
@@ -22,14 +24,15 @@ class Tmainform : public QWidget, public Host, private MainControls {
     Q_OBJECT
 
   public:
-    // The high-score table is kept in the file at hiScorePath.
-    explicit Tmainform(std::string hiScorePath = ChosenHiScoreFile());
+    // The high-score table and the player's options are kept in the settings
+    // file at settingsFile.
+    explicit Tmainform(const std::string& settingsFile);
     ~Tmainform() override;
 
     Game game{*this};
     // Ends the game when it is told to from outside (a quit signal, the
-    // session ending): closes whatever error box is open, then the window, as
-    // its close button does.
+    // session ending): closes whatever box is open, then the window, as its
+    // close button does.
     void Quit();
     // The name dialog, made on its first use.
     TNameform& Nameform();
@@ -45,6 +48,17 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // window's screen, in the screen's own pixels; at least 1.
     int LargestWindowScale() const;
 
+    // The player's pause: P and the Pause key, the menu. A running game
+    // alone pauses; it also pauses by itself when the window loses the
+    // keyboard to another program or is minimised or hidden, and it goes on
+    // only when the player resumes it.
+    void SetPaused(bool paused);
+    bool Paused() const { return game.Paused(); }
+    // The menu, opened over the playfield as the Menu key opens it. The game
+    // waits while it is open, and goes on when it closes unless it was
+    // paused before or the player chose to pause it.
+    void OpenMenu();
+
     // Host
     void RenderBoard() override;
     void ShowPreviewTile(int box, int32_t color) override;
@@ -58,6 +72,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     std::optional<std::string> ShowNameformModal() override;
     void HighScoresChanged() override;
     uint32_t TimeOfDayMs() override;
+    void PausedChanged() override;
+    void WaitWhilePaused() override;
 
     QTimer Timer1;
 
@@ -70,6 +86,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -88,6 +107,21 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void SaveBeforeExit();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
+    // The shortcuts, handled before any game key: P and Pause, the sizes
+    // (Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0), M, the Menu key and Shift+F10. False for
+    // any other key.
+    bool HandleShortcut(const QKeyEvent& event);
+    void OpenMenuAt(QPoint globalPos);
+    // The keyboard went to another program, or the window was minimised or hidden.
+    void PauseByItself();
+    // The list of keys, the version and the home page; a running game pauses.
+    void ShowControls();
+    // The player's choice of size, by keys or the menu, kept for the next run.
+    void ChooseWindowScale(int scale);
+    // The player's sound on or off, by M or the menu, kept likewise.
+    void ChooseSoundOn(bool on);
+    // Runs one save of an option; a failure is told on standard error.
+    void SaveOption(const std::function<void()>& save);
     // Called, queued, by the sound output when there is none at all.
     Q_INVOKABLE void NoSoundOutput();
 
@@ -95,6 +129,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // long as the window: a score entered in a name dialog that the close
     // ended is still saved.
     HiScoreFile IniFile;
+    OptionsFile OptionsIniFile;  // the same file's options
     bool closed_ = false;
     bool closeHasSaved_ = false;  // the close has written the table, or tried to
     bool tableUnsaved_ = false;   // the table holds what no save has written yet
@@ -104,6 +139,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     QRect placed_;
     QPoint placedCentreTwice_;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
+    bool menuOpen_ = false;
+    bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
 
     // Working pictures, never shown.
     SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};

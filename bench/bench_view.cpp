@@ -2,6 +2,8 @@
 // redraw of the real window, both on a full board.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 #include "app/u1.h"
 #include "view/art.h"
 #include "view/renderer.h"
@@ -31,7 +33,8 @@ void ComposeFullBoard(benchmark::State& state) {
 BENCHMARK(ComposeFullBoard)->Name("RenderBoard/full");
 
 void WindowRedraw(benchmark::State& state) {
-    Tmainform window;
+    QTemporaryDir scratch;
+    Tmainform window(scratch.filePath("ini.ini").toStdString());
     window.show();
     FillBoard(window.game.board);
     window.game.PieceA = {48, 40, 1, true};

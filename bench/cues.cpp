@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include <QTemporaryDir>
+
 #include "app/u1.h"
 
 namespace {
@@ -150,7 +152,8 @@ int main(int argc, char** argv) {
 
     recorder.Arm();
     const auto created = Clock::now();
-    Tmainform w;  // gives the start cue
+    QTemporaryDir scratch;
+    Tmainform w(scratch.filePath("ini.ini").toStdString());  // gives the start cue
     w.show();
     const double start = Latency(recorder, created);
     Wait(1200);  // the start cue has ended; the output still runs

@@ -3,8 +3,9 @@
 # Prints Google Benchmark's table with budgets. Then, under a private Xvfb,
 # once on SDL's dummy driver and once on a private PulseAudio server with a
 # null sink: start-up to the first mapped window, resident memory, idle CPU
-# in the ready and game-over states and the sound thread's wakeups, of the
-# game beside a bare Qt window; and the cue latencies measured on the
+# in the ready and game-over states and the sound thread's wakeups, the
+# wakeups of all threads in the ready state and while a game is paused, of
+# the game beside a bare Qt window; and the cue latencies measured on the
 # server's monitor.
 #   BENCH_BEFORE=OTHER_BUILD_DIR  adds that build's game as a column (and
 #                                 its bench-cues, if it has one)
@@ -76,6 +77,9 @@ table() {
             row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("sound thread wakeups/s, ready", "ready_wakeups", "%10.1f", 0, "none while silent" real)
             row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent" real)
+            row("wakeups/s, all threads, ready", "ready_all_wakeups", "%10.1f", 0, "10, the tick" real)
+            row("idle CPU, paused", "paused_cpu", "%9.3f%%", 0, "none" real)
+            row("wakeups/s, all threads, paused", "paused_all_wakeups", "%10.1f", 0, "none" real)
         }
         function cell(r, key, fmt) {
             if (v[r, key] < 0) return sprintf("%10s", "-")

@@ -48,7 +48,7 @@ void Game::ClearBoard() {
 }
 
 void Game::Reseed() {
-    random.Reseed(host_.TimeOfDayMs());
+    random.Reseed(GameTimeOfDayMs());
 }
 
 void Game::FillBottomRows() {

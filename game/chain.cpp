@@ -52,6 +52,8 @@ bool Game::Resolve() {
 
 bool Game::LetMessagesRun() {
     host_.ProcessMessages();
+    // A pause asked for meanwhile holds the resolution right here.
+    while (paused_ && !Closing) host_.WaitWhilePaused();
     return !Closing;
 }
 

@@ -24,6 +24,7 @@ void Game::FreeWorkList() {
 }
 
 void Game::Timer1Timer() {
+    if (paused_) return;  // the difficulty clock stands still too
     DifficultyClock();
 
     if (CountBlocks() == 0 && !Idle) {
@@ -60,7 +61,7 @@ void Game::Timer1Timer() {
 void Game::FormKeyDown(int key) {
     // Once the window is closing no key may start a game: what the game
     // needs to play is being released.
-    if (Closing) return;
+    if (Closing || paused_) return;
     if (key == VK_RETURN) {
         if (Idle && !labels.table) {  // ready: start a game
             LandingCount = 0;

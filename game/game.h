@@ -96,6 +96,17 @@ class Game : public GameState {
     void NewGame();
     void EndGame();
 
+    // ---- pause -----------------------------------------------------------
+    // Pauses a running game or resumes a paused one. While paused no tick
+    // and no key does anything, and a chain resolution waits at its next
+    // point where messages run. Only a running game pauses: in the ready and
+    // game-over states, and once the window closes, there is nothing to pause.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+    // The time of day the rules go by: the host's, less all the time spent
+    // paused, so that a resumed game draws the colours it would have drawn.
+    uint32_t GameTimeOfDayMs();
+
     // ---- board -----------------------------------------------------------
     int32_t CountBlocks() const;
     int32_t RemoveMarked();
@@ -152,4 +163,7 @@ class Game : public GameState {
 
     Host& host_;
     int waitingPlace_ = -1;  // the place of the score the name dialog asks a name for
+    bool paused_ = false;
+    uint32_t pausedAt_ = 0;   // the host's time of day when the pause began
+    uint32_t pausedFor_ = 0;  // all the pauses so far, modulo a day
 };

@@ -35,6 +35,12 @@ class Host {
     virtual void HighScoresChanged() {}
     // The game is about to switch into the game-over state.
     virtual void EndGameStarted() {}
+    // The game has just been paused or resumed (Game::Paused()).
+    virtual void PausedChanged() {}
+    // A game paused inside a chain resolution waits here until it is resumed
+    // or the window closes: let messages run, and wait for them while there
+    // are none.
+    virtual void WaitWhilePaused() { ProcessMessages(); }
     // Time of day in UTC, milliseconds since midnight.
     virtual uint32_t TimeOfDayMs() = 0;
 };

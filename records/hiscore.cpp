@@ -1,32 +1,9 @@
 #include "records/hiscore.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace {
-
-bool IsAbsolute(const char* path) {
-    return path && path[0] == '/';
-}
-
-// Nothing is written under /usr while a program runs, not even by root: an
-// installed game keeps its table with the user.
-bool UnderUsr(const std::string& folder) {
-    return folder == "/usr" || folder.starts_with("/usr/");
-}
-
-std::string HomeFolder(const char* home) {
-    if (IsAbsolute(home)) return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && IsAbsolute(entry->pw_dir))
-        return entry->pw_dir;
-    return {};
-}
 
 std::string NameKey(int i) {
     return "name" + std::to_string(i);
@@ -51,23 +28,6 @@ std::vector<std::pair<std::string, int32_t>> EntriesOf(const HiScoreNames& names
 
 }  // namespace
 
-std::string ChooseHiScoreFile(const std::string& programFolder, bool programFolderWritable,
-                              const char* xdgConfigHome, const char* home) {
-    if (programFolderWritable && !UnderUsr(programFolder)) return programFolder + "/ini.ini";
-    if (IsAbsolute(xdgConfigHome)) return std::string(xdgConfigHome) + "/wispet/ini.ini";
-    const std::string homeFolder = HomeFolder(home);
-    if (!homeFolder.empty()) return homeFolder + "/.config/wispet/ini.ini";
-    return programFolder + "/ini.ini";  // nowhere better; saving will say so
-}
-
-std::string ChosenHiScoreFile() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string folder = error ? std::string(".") : program.parent_path().string();
-    const bool writable = ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
-    return ChooseHiScoreFile(folder, writable, ::getenv("XDG_CONFIG_HOME"), ::getenv("HOME"));
-}
-
 void HiScoreFile::Load(HiScoreNames& names, HiScoreValues& scores) {
     std::string text, why;
     if (ini_.Read(text, why) == FileRead::Failed)
@@ -78,12 +38,6 @@ void HiScoreFile::Load(HiScoreNames& names, HiScoreValues& scores) {
 }
 
 void HiScoreFile::Save(HiScoreNames& names, HiScoreValues& scores) {
-    const auto folder = std::filesystem::path(FileName()).parent_path();
-    std::error_code error;
-    if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
-        throw IniWriteError(FileName(),
-                            "cannot make the folder " + folder.string() + ": " + error.message());
-
     HiScoreNames newNames = names;
     HiScoreValues newScores = scores;
     ini_.Update([&](std::string& text) {

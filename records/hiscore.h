@@ -9,16 +9,6 @@
 
 inline const char* const HiScoreSection = "HiScore";
 
-// "ini.ini" beside the program when its folder can be written and does not
-// lie under /usr, otherwise ini.ini in the user's configuration folder
-// (XDG_CONFIG_HOME, or ~/.config), under "wispet". xdgConfigHome and home may
-// be null; relative ones are not used.
-std::string ChooseHiScoreFile(const std::string& programFolder, bool programFolderWritable,
-                              const char* xdgConfigHome, const char* home);
-
-// The same for the running program.
-std::string ChosenHiScoreFile();
-
 // The high-score table's settings file, which other copies of the game may
 // share. Each save first takes in what another copy saved since this one
 // last read or wrote the file, so no copy drops another's entries.
@@ -35,8 +25,9 @@ class HiScoreFile {
     // Places every entry the file holds beyond those this copy last read or
     // wrote into the table, by the same rule as a new score, then writes all
     // twelve keys, name0, score0, ... name5, score5, in one replacement of the
-    // file; makes the file's folder when it is missing. Throws IniWriteError,
-    // and then the file and the table are as they were.
+    // file, keeping the rest of it; makes the file's folder when it is
+    // missing. Throws IniWriteError, and then the file and the table are as
+    // they were.
     void Save(HiScoreNames& names, HiScoreValues& scores);
 
   private:

@@ -1,5 +1,7 @@
 #include "records/inifile.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "records/settings_file.h"
@@ -221,6 +223,11 @@ void TIniFile::WriteInteger(std::string_view section, std::string_view key, int3
 }
 
 void TIniFile::Update(const std::function<void(std::string&)>& change) {
+    const auto folder = std::filesystem::path(path_).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        throw IniWriteError(path_,
+                            "cannot make the folder " + folder.string() + ": " + error.message());
     try {
         UpdateSettingsFile(path_, change);
     } catch (const SettingsFileError& error) {

@@ -61,7 +61,8 @@ class TIniFile {
     // Each throws IniWriteError and leaves the file untouched when it fails.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
-    // Replaces the file's text with what change makes of it, in one write.
+    // Replaces the file's text with what change makes of it, in one write;
+    // makes the file's folder when it is missing.
     void Update(const std::function<void(std::string&)>& change);
 
   private:

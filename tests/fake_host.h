@@ -51,6 +51,7 @@ class FakeHost : public Host {
     }
     void HighScoresChanged() override { calls.push_back("table saved"); }
     void EndGameStarted() override { calls.push_back("endgame"); }
+    void PausedChanged() override { calls.push_back("paused changed"); }
     uint32_t TimeOfDayMs() override { return clock; }
 
     int count(const std::string& call) const {

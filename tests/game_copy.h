@@ -137,9 +137,9 @@ class GameCopy {
         if (!window.isEmpty()) Xdotool({"windowfocus", "--sync", window});
         Xdotool({"type", "--delay", "60", text});
     }
-    void Click(const QString& window, int x, int y) {
+    void Click(const QString& window, int x, int y, int button = 1) {
         Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y)});
-        Xdotool({"click", "1"});
+        Xdotool({"click", QString::number(button)});
     }
     // The cross in the title bar, of this copy's window brought to the top;
     // `scale`: screen pixels to a pixel of the window at its own size.
@@ -265,11 +265,12 @@ class GameCopy {
     const QString& mainWindow() const { return mainWindow_; }
     qint64 processId() const { return game_.processId(); }
 
-  private:
-    QString pid() const { return QString::number(processId()); }
     QString Xdotool(const QStringList& arguments) {
         return ToolOutput("xdotool", arguments, "DISPLAY", display_);
     }
+
+  private:
+    QString pid() const { return QString::number(processId()); }
 
     QString folder_;
     QString display_;

@@ -10,6 +10,7 @@
 
 #include "app/u1.h"
 #include "records/name.h"
+#include "scratch_mainform.h"
 #include "view/picture.h"
 #include "view/places.h"
 #include "view/skin.h"
@@ -41,7 +42,7 @@ QImage Grab(QWidget* widget) {
 class TestCrisp : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Tmainform> mainform_;
+    std::unique_ptr<ScratchMainform> mainform_;
     TNameform* nameform_ = nullptr;
 
     // The window at the game's scale; the name dialog takes its size when it shows.
@@ -64,7 +65,7 @@ class TestCrisp : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY2(DesktopScale() >= 1, "QT_SCALE_FACTOR is not a whole factor");
-        mainform_ = std::make_unique<Tmainform>();
+        mainform_ = std::make_unique<ScratchMainform>();
         nameform_ = &mainform_->Nameform();
         QCOMPARE(mainform_->devicePixelRatio(), qreal(DesktopScale()));
         QCOMPARE(nameform_->devicePixelRatio(), qreal(DesktopScale()));

@@ -14,6 +14,7 @@
 #include "app/identity.h"
 #include "app/u1.h"
 #include "records/name.h"
+#include "scratch_mainform.h"
 #include "view/icon.h"
 
 #include "game_copy.h"
@@ -166,7 +167,7 @@ class TestDesktop : public QObject {
     // the captions stay the game's own.
     void titles() {
         NameTheApplication();
-        Tmainform mainform;
+        ScratchMainform mainform;
         TNameform& nameform = mainform.Nameform();
         mainform.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainform));

@@ -252,55 +252,6 @@ class TestHiScoreFile : public QObject {
             QCOMPARE(FileBytes(path_), FileOf(Parse("C5:15 C4:14 C3:13 C2:12 C1:11 C0:10")));
         }
     }
-
-    void chooseFile_data() {
-        QTest::addColumn<bool>("writable");
-        QTest::addColumn<QByteArray>("xdg");
-        QTest::addColumn<QByteArray>("home");
-        QTest::addColumn<QString>("expected");
-        const QByteArray missing;
-        QTest::newRow("beside the program")
-            << true << QByteArray("/cfg") << QByteArray("/home/u") << "/opt/wispet/ini.ini";
-        QTest::newRow("XDG_CONFIG_HOME")
-            << false << QByteArray("/cfg") << QByteArray("/home/u") << "/cfg/wispet/ini.ini";
-        QTest::newRow("no XDG_CONFIG_HOME")
-            << false << missing << QByteArray("/home/u") << "/home/u/.config/wispet/ini.ini";
-        QTest::newRow("empty XDG_CONFIG_HOME")
-            << false << QByteArray("") << QByteArray("/home/u") << "/home/u/.config/wispet/ini.ini";
-        QTest::newRow("relative XDG_CONFIG_HOME")
-            << false << QByteArray("../cfg") << QByteArray("/home/u")
-            << "/home/u/.config/wispet/ini.ini";
-    }
-    void chooseFile() {
-        QFETCH(bool, writable);
-        QFETCH(QByteArray, xdg);
-        QFETCH(QByteArray, home);
-        QFETCH(QString, expected);
-        const std::string chosen =
-            ChooseHiScoreFile("/opt/wispet", writable, xdg.isNull() ? nullptr : xdg.constData(),
-                              home.isNull() ? nullptr : home.constData());
-        QCOMPARE(QString::fromStdString(chosen), expected);
-    }
-
-    // An installed game never writes beside itself, even where it could (as root).
-    void chooseFileUnderUsr_data() {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("/usr/games") << "/usr/games"
-                                    << "/cfg/wispet/ini.ini";
-        QTest::newRow("/usr/local/games") << "/usr/local/games"
-                                          << "/cfg/wispet/ini.ini";
-        QTest::newRow("/usr") << "/usr"
-                              << "/cfg/wispet/ini.ini";
-        QTest::newRow("/usrx, not under /usr") << "/usrx"
-                                               << "/usrx/ini.ini";
-    }
-    void chooseFileUnderUsr() {
-        QFETCH(QString, folder);
-        QFETCH(QString, expected);
-        const std::string chosen = ChooseHiScoreFile(folder.toStdString(), true, "/cfg", "/home/u");
-        QCOMPARE(QString::fromStdString(chosen), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestHiScoreFile)

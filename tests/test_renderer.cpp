@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "app/u1.h"
+#include "scratch_mainform.h"
 #include "view/art.h"
 #include "view/picture.h"
 #include "view/renderer.h"
@@ -178,7 +179,7 @@ class TestRenderer : public QObject {
     void renderBoardInWindow() {
         QFETCH(int, score);
         QFETCH(QString, text);
-        Tmainform form;
+        ScratchMainform form;
         form.Timer1.stop();
         Game& game = form.game;
         game.board = EmptyBoard();

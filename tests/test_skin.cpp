@@ -1,13 +1,16 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <utility>
 
 #include "app/u1.h"
 #include "records/name.h"
+#include "scratch_mainform.h"
 #include "view/art.h"
 #include "view/picture.h"
 #include "view/places.h"
@@ -140,7 +143,7 @@ class TestSkin : public QObject {
     }
 
     void window() {
-        Tmainform form;
+        ScratchMainform form;
         QCOMPARE(form.size(), QSize(120, 267));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
@@ -169,7 +172,7 @@ class TestSkin : public QObject {
     void controls() {
         QFETCH(QString, name);
         QFETCH(int, scale);
-        Tmainform form;
+        ScratchMainform form;
         form.SetWindowScale(scale);
         QCOMPARE(form.WindowScale(), scale);
         QWidget* control = Control(form, qPrintable(name));
@@ -187,7 +190,7 @@ class TestSkin : public QObject {
     }
 
     void stacking() {
-        Tmainform form;
+        ScratchMainform form;
         QStringList stack;
         for (QObject* child : form.children())
             if (child->isWidgetType()) stack.append(child->objectName());
@@ -207,13 +210,15 @@ class TestSkin : public QObject {
         QTest::newRow("Labelhn") << "Labelhn" << int(Qt::AlignLeft | top) << QString();
         QTest::newRow("Labelhs") << "Labelhs" << int(Qt::AlignRight | top) << QString();
         QTest::newRow("Label2") << "Label2" << int(Qt::AlignHCenter | top) << "遊戯終了";
+        QTest::newRow("Label3") << "Label3" << int(Qt::AlignHCenter | top) << "一時停止";
+        QTest::newRow("Label4") << "Label4" << int(Qt::AlignHCenter | top) << "P 押ス";
     }
 
     void labelStyle() {
         QFETCH(QString, name);
         QFETCH(int, alignment);
         QFETCH(QString, text);
-        Tmainform form;
+        ScratchMainform form;
         const QLabel* label = Control<QLabel>(form, qPrintable(name));
         QCOMPARE(QFontInfo(label->font()).family(), QString("IPAPGothic"));
         QVERIFY(label->font().bold());
@@ -238,7 +243,7 @@ class TestSkin : public QObject {
     void transparentKeys() {
         QFETCH(QString, name);
         QFETCH(QString, art);
-        Tmainform form;
+        ScratchMainform form;
         QWidget* control = Control(form, qPrintable(name));
         const QImage stored = LoadArt(qPrintable(art));
         const QRgb key = stored.pixel(0, stored.height() - 1);
@@ -268,7 +273,7 @@ class TestSkin : public QObject {
     // window pixel wide, and a click closes the window.
     void closeButton() {
         QFETCH(int, scale);
-        Tmainform form;
+        ScratchMainform form;
         form.SetWindowScale(scale);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -320,7 +325,7 @@ class TestSkin : public QObject {
         QFETCH(QPoint, press);
         QFETCH(bool, moves);
         QFETCH(int, scale);
-        Tmainform form;
+        ScratchMainform form;
         form.SetWindowScale(scale);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -329,6 +334,12 @@ class TestSkin : public QObject {
         const QPoint delta(20, 30);
         QWindow* window = form.windowHandle();
         const auto b = Qt::MouseButton(button);
+        // A right press opens the game's menu, which is left at once.
+        QTimer leaveMenu;
+        connect(&leaveMenu, &QTimer::timeout, [] {
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        });
+        leaveMenu.start(10);
         QTest::mousePress(window, b, {}, press);
         QTest::mouseMove(window, press + delta);
         // The pointer stays where it is; a window that followed it has it back at `press`.

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "private_pulse.h"
+#include "scratch_mainform.h"
 #include "window_play.h"
 
 class TestSoundPulse : public QObject {
@@ -23,7 +24,7 @@ void TestSoundPulse::cues_are_heard() {
     QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
     QVERIFY(pulse.Record());
 
-    Tmainform w;
+    ScratchMainform w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     Game& game = w.game;
@@ -84,7 +85,7 @@ void TestSoundPulse::cues_are_heard() {
 void TestSoundPulse::sound_off_and_on() {
     PrivatePulse pulse;
     QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
-    Tmainform w;
+    ScratchMainform w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     Game& game = w.game;
@@ -133,7 +134,7 @@ void TestSoundPulse::sound_off_before_the_output_opens() {
     PrivatePulse pulse;
     QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
     QVERIFY(pulse.Record());
-    Tmainform w;
+    ScratchMainform w;
     w.SetSoundOn(false);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

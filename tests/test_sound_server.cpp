@@ -12,6 +12,7 @@
 
 #include "game_copy.h"
 #include "private_pulse.h"
+#include "scratch_mainform.h"
 #include "window_play.h"
 
 class TestSoundServer : public QObject {
@@ -93,7 +94,7 @@ void TestSoundServer::server_restarted() {
     QFETCH(bool, sounding);
     PrivatePulse pulse;
     QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
-    Tmainform w;
+    ScratchMainform w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     Game& game = w.game;
@@ -148,7 +149,7 @@ void TestSoundServer::hung_server() {
     QVERIFY(pulse.Record());  // connected before the server stops, it hears all it plays after
     pulse.Stop();
 
-    Tmainform w;
+    ScratchMainform w;
     Game& game = w.game;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/u1.h"
+#include "scratch_mainform.h"
 
 class TestSoundWindow : public QObject {
     Q_OBJECT
@@ -12,7 +13,7 @@ class TestSoundWindow : public QObject {
 };
 
 void TestSoundWindow::cues_after_the_close_are_silent() {
-    Tmainform mainform;
+    ScratchMainform mainform;
     for (Cue cue : {Cue::LandA, Cue::LandB, Cue::Clear, Cue::Rise}) mainform.PlayCue(cue);
     mainform.close();
     for (Cue cue : {Cue::Start, Cue::LandA, Cue::LandB, Cue::Clear, Cue::Rise})

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/u1.h"
+#include "scratch_mainform.h"
 #include "view/places.h"
 
 namespace {
@@ -37,7 +38,7 @@ class TestWindowScale : public QObject {
 
   private slots:
     void initTestCase() {
-        Tmainform form;
+        ScratchMainform form;
         // The tests' screen, in logical pixels; it has room for 2x.
         QVERIFY2(form.LargestWindowScale() >= 2,
                  qPrintable(QString("screen %1 x %2")
@@ -76,7 +77,7 @@ class TestWindowScale : public QObject {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, to);
-        Tmainform form;
+        ScratchMainform form;
         const int largest = form.LargestWindowScale();
         form.SetWindowScale(from ? from : largest);
         form.show();
@@ -100,7 +101,7 @@ class TestWindowScale : public QObject {
     void clamped() {
         QFETCH(int, asked);
         QFETCH(int, given);
-        Tmainform form;
+        ScratchMainform form;
         form.SetWindowScale(asked);
         QCOMPARE(form.WindowScale(), given ? given : form.LargestWindowScale());
         QCOMPARE(form.size(), SizeOf(MainWindowPlaces) * form.WindowScale());
@@ -109,7 +110,7 @@ class TestWindowScale : public QObject {
     // The largest size is the largest whole factor at which the window fits
     // the screen's available area; one more does not.
     void largestFits() {
-        Tmainform form;
+        ScratchMainform form;
         const QRect area = form.screen()->availableGeometry();
         const int largest = form.LargestWindowScale();
         const QSize size = SizeOf(MainWindowPlaces);
@@ -122,7 +123,7 @@ class TestWindowScale : public QObject {
     // texts; back at 1x it is exactly where it was. Moved in between, it
     // keeps the centre it was moved to.
     void centreKept() {
-        Tmainform form;
+        ScratchMainform form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QRect start = form.geometry();
@@ -151,7 +152,7 @@ class TestWindowScale : public QObject {
     }
     void keptOnScreen() {
         QFETCH(QString, corner);
-        Tmainform form;
+        ScratchMainform form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QRect area = form.screen()->availableGeometry();
@@ -178,7 +179,7 @@ class TestWindowScale : public QObject {
     // A game goes on at another size: the same board, the pieces drawn in
     // the enlarged playfield, the keys steering them.
     void playsOn() {
-        Tmainform form;
+        ScratchMainform form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_Return);
@@ -197,7 +198,7 @@ class TestWindowScale : public QObject {
 
     // The score label grows to the left from its right edge at every size.
     void scoreAnchored() {
-        Tmainform form;
+        ScratchMainform form;
         auto* score = form.findChild<QLabel*>("Labelp");
         const int pixels = QFontInfo(score->font()).pixelSize();
         form.SetWindowScale(2);

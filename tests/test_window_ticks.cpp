@@ -1,11 +1,11 @@
 // The real window's timer: ticks run nested inside what a tick itself
 // started, a chain resolution or the name dialog.
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/u1.h"
 #include "records/name.h"
+#include "scratch_mainform.h"
 #include "window_play.h"
 
 class TestWindowTicks : public QObject {
@@ -18,7 +18,7 @@ class TestWindowTicks : public QObject {
     // a nested tick ends the game while the chain still runs, and the outer
     // tick then counts the landing and raises the floor, in the game-over state.
     void wellEmptiedMidChain() {
-        Tmainform w;
+        ScratchMainform w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Game& game = w.game;
@@ -39,8 +39,7 @@ class TestWindowTicks : public QObject {
     // A top-out at a tick opens the name dialog inside that tick; the
     // difficulty clock keeps running while the dialog is up.
     void clockRunsDuringTheNameDialog() {
-        QTemporaryDir scores;  // the default table, so the game's score earns a place
-        Tmainform w(scores.filePath("ini.ini").toStdString());
+        ScratchMainform w;  // the default table, so the game's score earns a place
         TNameform& nameform = w.Nameform();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -16,15 +16,18 @@ void Tell(const QString& text) {
 
 }  // namespace
 
+bool ShowBox(QMessageBox& box) {
+    if (ending) return false;
+    openBoxes.append(&box);
+    box.exec();
+    openBoxes.removeOne(&box);
+    return !ending;
+}
+
 bool ShowErrorBox(QWidget* parent, const QString& text) {
-    if (!ending) {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
-                        QMessageBox::Ok, parent);
-        openBoxes.append(&box);
-        box.exec();
-        openBoxes.removeOne(&box);
-        if (!ending) return true;
-    }
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    if (ShowBox(box)) return true;
     Tell(text);
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMessageBox;
 class QString;
 class QWidget;
 
@@ -14,5 +15,10 @@ class QWidget;
 // never shown.
 bool ShowErrorBox(QWidget* parent, const QString& text);
 
-// Closes every open error box; later ones only write to standard error.
+// Shows any other box of the program modally under the same rule: closed by
+// EndErrorBoxes, and not shown once the end has begun. True once the player
+// has closed it.
+bool ShowBox(QMessageBox& box);
+
+// Closes every open box; later error boxes only write to standard error.
 void EndErrorBoxes();

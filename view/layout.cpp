@@ -80,6 +80,14 @@ MainControls CreateMainControls(QWidget* form) {
     c.Label2 =
         MakeLabel(form, "Label2", QString::fromUtf8(GameOverText), Qt::AlignHCenter | Qt::AlignTop);
     c.deathbar = Picture(form, "deathbar");
+    c.Image4 = Picture(form, "Image4", LoadArt("pause.xpm"));
+    c.Label3 =
+        MakeLabel(form, "Label3", QString::fromUtf8(PausedText), Qt::AlignHCenter | Qt::AlignTop);
+    c.Label4 = MakeLabel(form, "Label4", QString::fromUtf8(ResumePromptText),
+                         Qt::AlignHCenter | Qt::AlignTop);
+    for (QWidget* cover : {static_cast<QWidget*>(c.Image4), static_cast<QWidget*>(c.Label3),
+                           static_cast<QWidget*>(c.Label4)})
+        cover->hide();
     SetRightAnchoredText(c.Labelp, "0" + QString::fromUtf8(ScoreSuffix));
     return c;
 }

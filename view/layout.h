@@ -29,7 +29,15 @@ struct MainControls {
     QLabel* Labelhs = nullptr;   // high-score scores
     QLabel* Label2 = nullptr;    // game over
     TImage* deathbar = nullptr;  // pressure gauge
+    // The cover over the playfield while a game is paused, with its words.
+    TImage* Image4 = nullptr;
+    QLabel* Label3 = nullptr;  // "一時停止"
+    QLabel* Label4 = nullptr;  // "P 押ス"
 };
+
+// The words on the cover of a paused game.
+inline const char* const PausedText = "一時停止";
+inline const char* const ResumePromptText = "P 押ス";
 
 // Creates the controls on `form` at their places, from the bottom of the
 // stack to the top, each carrying its name as object name.

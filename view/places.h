@@ -15,7 +15,7 @@ struct ControlPlace {
 };
 using ControlPlaces = std::span<const ControlPlace>;
 
-inline constexpr std::array<ControlPlace, 14> MainWindowPlaces{{
+inline constexpr std::array<ControlPlace, 17> MainWindowPlaces{{
     {"Image1", QRect(0, 0, 120, 267)},
     {"SpeedButton6", QRect(100, 3, 16, 16)},
     {"Label1", QRect(10, 3, 79, 16)},
@@ -30,6 +30,10 @@ inline constexpr std::array<ControlPlace, 14> MainWindowPlaces{{
     {"Labelhs", QRect(44, 104, 65, 137)},
     {"Label2", QRect(8, 72, 105, 12)},
     {"deathbar", QRect(12, 26, 28, 9)},
+    // The cover of a paused game, over the playfield and its labels.
+    {"Image4", QRect(12, 37, 96, 208)},
+    {"Label3", QRect(12, 97, 96, 12)},
+    {"Label4", QRect(12, 115, 96, 12)},
 }};
 
 inline constexpr std::array<ControlPlace, 6> NameDialogPlaces{{

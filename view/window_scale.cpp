@@ -32,6 +32,10 @@ int EnlargeByWindowScale(QPainter& painter, const QWidget* control) {
     return scale;
 }
 
+QFont AtWindowScale(const QFont& font, const QWidget* control) {
+    return Rescaled(font, 1, ScaleOf(control));
+}
+
 void ScaleWindow(QWidget* window, ControlPlaces places, int scale) {
     const int from = ScaleOf(window);
     if (scale == from) return;

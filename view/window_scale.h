@@ -6,6 +6,7 @@
 
 #include "view/places.h"
 
+class QFont;
 class QPainter;
 class QWidget;
 
@@ -20,6 +21,10 @@ int ScaleOf(const QWidget* control);
 // Scales the painter of `control` by its window's scale, so that the control
 // paints in its window's pixels at 1x, each enlarged whole; gives the scale.
 int EnlargeByWindowScale(QPainter& painter, const QWidget* control);
+
+// The font enlarged by the scale of the window that `control` belongs to,
+// for a window of its own that opens over it (a menu, a box).
+QFont AtWindowScale(const QFont& font, const QWidget* control);
 
 // Puts the window's controls at their `places` enlarged `scale` times, and
 // enlarges the fonts of the window and of the controls with fonts of their

@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from canvas import MAGENTA, LIME, BLACK, to_ppm, to_xpm  # noqa: E402
+import cover  # noqa: E402
 import frame  # noqa: E402
 import panel  # noqa: E402
 import scene  # noqa: E402
@@ -21,7 +22,7 @@ import sprites  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ORDER = ["komasrc", "bk", "image2", "image3", "imagelt", "imagert", "imagelb", "imagerb", "imagel",
-         "imager", "close", "next", "link"]
+         "imager", "close", "next", "link", "pause"]
 
 
 def pictures():
@@ -33,6 +34,7 @@ def pictures():
         "close": sprites.close_glyph(),
         "next": sprites.next_placeholder(),
         "link": sprites.link_glyph(),
+        "pause": cover.cover(),
     }
     pics.update(frame.pieces())
     return pics

@@ -88,7 +88,9 @@ GameResult BotGame::Play(int64_t maxTicks) {
             // Half the pairs are dropped at once, the others left to fall.
             const Move move = bot_.Choose(game_);
             const bool drop = NextJitter() % 2 == 0;
+            steering_ = true;
             run([&] { Bot::Steer(game_, move, drop); });
+            steering_ = false;
         }
     }
     result.score = game_.Score;

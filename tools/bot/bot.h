@@ -39,6 +39,8 @@ class BotGame {
     HeadlessHost& host() { return host_; }
     // Called after every tick and every bot move.
     std::function<void()> afterEachStep;
+    // True while the bot presses its keys, false while a tick runs.
+    bool steering() const { return steering_; }
 
   private:
     uint32_t NextJitter();
@@ -47,4 +49,5 @@ class BotGame {
     Game game_{host_};
     Bot bot_;
     uint32_t state_;
+    bool steering_ = false;
 };

@@ -1,0 +1,24 @@
+#include "app/controls_box.h"
+
+#include "app/controls.h"
+#include "records/name.h"
+#include "view/skin.h"
+#include "view/window_scale.h"
+
+TControlsBox::TControlsBox(QWidget* owner) : QMessageBox(owner) {
+    setObjectName("controlsBox");
+    setFont(AtWindowScale(DefaultFont(), owner));
+    setWindowTitle("Wispet");
+    setTextFormat(Qt::RichText);
+    QString rows;
+    for (const ControlHelp& control : Controls)
+        rows +=
+            QString(
+                "<tr><td style=\"white-space:pre\"><b>%1</b>  </td>"
+                "<td style=\"white-space:pre\">%2</td></tr>")
+                .arg(QString(control.keys).toHtmlEscaped(), QString(control.does).toHtmlEscaped());
+    const QString home = TNameform::HomePage().toString();
+    setText(QString("<p><b>%1 %2</b></p><table>%3</table><p><a href=\"%4\">%5</a></p>")
+                .arg("Wispet", WISPET_VERSION, rows, home.toHtmlEscaped(), home.toHtmlEscaped()));
+    setStandardButtons(QMessageBox::Ok);
+}

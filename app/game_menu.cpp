@@ -1,0 +1,41 @@
+#include "app/game_menu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+#include "view/skin.h"
+#include "view/window_scale.h"
+
+MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
+    QMenu menu(owner);
+    menu.setObjectName("gameMenu");
+    menu.setFont(AtWindowScale(DefaultFont(), owner));
+    QAction* pause = menu.addAction(offer.paused ? "再開(&P)" : "一時停止(&P)");
+    pause->setEnabled(offer.gameRuns);
+    menu.addSeparator();
+    QActionGroup sizes(&menu);
+    for (int scale = 1; scale <= offer.largestScale; ++scale) {
+        QAction* size =
+            menu.addAction(QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : ""));
+        size->setData(scale);
+        size->setCheckable(true);
+        size->setChecked(scale == offer.scale);
+        sizes.addAction(size);
+    }
+    menu.addSeparator();
+    QAction* sound = menu.addAction("音(&M)");
+    sound->setCheckable(true);
+    sound->setChecked(offer.soundOn);
+    menu.addSeparator();
+    QAction* controls = menu.addAction("遊ビ方ト版(&H)…");
+    QAction* close = menu.addAction("閉ジル(&C)");
+    if (offer.gameRuns) menu.setActiveAction(pause);
+
+    const QAction* chosen = menu.exec(at);
+    if (!chosen) return {};
+    if (chosen == pause) return {MenuChoice::PauseOrResume};
+    if (chosen == sound) return {MenuChoice::Sound};
+    if (chosen == controls) return {MenuChoice::Controls};
+    if (chosen == close) return {MenuChoice::Close};
+    return {MenuChoice::Scale, chosen->data().toInt()};
+}

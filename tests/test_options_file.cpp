@@ -1,0 +1,208 @@
+// The player's options in the settings file: read back whatever a file
+// holds, written one key at a time beside the high-score table, which stays
+// byte for byte as it was, whoever saves what.
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+
+#include "records/hiscore.h"
+#include "records/options_file.h"
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QByteArray Table =
+    "[HiScore]\nname0=Ann\nscore0=900\nname1=Foo\nscore1=0\nname2=Foo\nscore2=0\n"
+    "name3=Foo\nscore3=0\nname4=Foo\nscore4=0\nname5=Foo\nscore5=0\n";
+
+// Counts the times a file is put in place in a folder, by rename, as every
+// save of the settings file puts it.
+class Replacements {
+  public:
+    explicit Replacements(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_MOVED_TO);
+    }
+    ~Replacements() { ::close(fd_); }
+    // The renames onto `name` since the last call.
+    int Of(const char* name) {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += event->len > 0 && std::strcmp(event->name, name) == 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+class TestOptionsFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path_;
+
+  private slots:
+    void init() {
+        path_ = dir_.filePath("ini.ini");
+        QFile::remove(path_);
+    }
+
+    // Anything that is not a size from 1 to the largest that fits today, or
+    // the word off, gives the default: no box, no complaint.
+    void read_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("largest");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<bool>("soundOn");
+        QTest::newRow("no file") << QByteArray() << 3 << 1 << true;
+        QTest::newRow("only the table") << Table << 3 << 1 << true;
+        QTest::newRow("both set") << QByteArray("[Options]\nsize=2\nsound=off\n") << 3 << 2
+                                  << false;
+        QTest::newRow("the largest") << QByteArray("[Options]\nsize=3\n") << 3 << 3 << true;
+        QTest::newRow("too large for today's screen")
+            << QByteArray("[Options]\nsize=3\n") << 2 << 1 << true;
+        QTest::newRow("0") << QByteArray("[Options]\nsize=0\n") << 3 << 1 << true;
+        QTest::newRow("99") << QByteArray("[Options]\nsize=99\n") << 3 << 1 << true;
+        QTest::newRow("negative") << QByteArray("[Options]\nsize=-2\n") << 3 << 1 << true;
+        QTest::newRow("a word") << QByteArray("[Options]\nsize=abc\nsound=maybe\n") << 3 << 1
+                                << true;
+        QTest::newRow("empty values") << QByteArray("[Options]\nsize=\nsound=\n") << 3 << 1 << true;
+        QTest::newRow("far too large a number")
+            << QByteArray("[Options]\nsize=99999999999999\n") << 3 << 1 << true;
+        QTest::newRow("as a hand may write it")
+            << QByteArray("[options]\r\nSize= 2 \r\nSOUND = Off\r\n") << 3 << 2 << false;
+        QTest::newRow("sound on") << QByteArray("[Options]\nsound=on\n") << 3 << 1 << true;
+        QTest::newRow("in another section")
+            << QByteArray("[HiScore]\nsize=2\nsound=off\n") << 3 << 1 << true;
+    }
+    void read() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, largest);
+        QFETCH(int, scale);
+        QFETCH(bool, soundOn);
+        const PlayerOptions options = ReadPlayerOptions(text.toStdString(), largest);
+        QCOMPARE(options.windowScale, scale);
+        QCOMPARE(options.soundOn, soundOn);
+        if (!text.isNull()) WriteFileBytes(path_, text);
+        const PlayerOptions loaded = OptionsFile(path_.toStdString()).Load(largest);
+        QCOMPARE(loaded.windowScale, scale);
+        QCOMPARE(loaded.soundOn, soundOn);
+    }
+
+    // Each option is written on its own, after the table, which stays as it
+    // stood to the byte; a save of the table keeps the options.
+    void savedBesideTheTable() {
+        WriteFileBytes(path_, Table);
+        OptionsFile options(path_.toStdString());
+        options.SaveSoundOn(false);
+        QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=off\n");
+        options.SaveWindowScale(3);
+        QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=off\nsize=3\n");
+        options.SaveWindowScale(2);
+        options.SaveSoundOn(true);
+        QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=on\nsize=2\n");
+
+        HiScoreFile table(path_.toStdString());
+        HiScoreNames names;
+        HiScoreValues scores{};
+        table.Load(names, scores);
+        names[1] = "Bo";
+        scores[1] = 50;
+        table.Save(names, scores);
+        QCOMPARE(FileBytes(path_),
+                 QByteArray(Table).replace("name1=Foo\nscore1=0", "name1=Bo\nscore1=50") +
+                     "[Options]\nsound=on\nsize=2\n");
+        const PlayerOptions read = options.Load(3);
+        QCOMPARE(read.windowScale, 2);
+        QCOMPARE(read.soundOn, true);
+    }
+
+    // Each save, of an option or of the whole table, writes the file once.
+    void eachSaveWritesTheFileOnce() {
+        Replacements replaced(dir_.path());
+        OptionsFile options(path_.toStdString());
+        HiScoreFile table(path_.toStdString());
+        HiScoreNames names;
+        HiScoreValues scores{};
+        table.Load(names, scores);
+        table.Save(names, scores);
+        QCOMPARE(replaced.Of("ini.ini"), 1);
+        options.SaveWindowScale(2);
+        QCOMPARE(replaced.Of("ini.ini"), 1);
+        options.SaveSoundOn(false);
+        QCOMPARE(replaced.Of("ini.ini"), 1);
+        table.Save(names, scores);
+        QCOMPARE(replaced.Of("ini.ini"), 1);
+    }
+
+    // The first save of an installed copy makes its folder.
+    void saveMakesTheFolder() {
+        const QString nested = dir_.filePath("config/wispet/ini.ini");
+        OptionsFile(nested.toStdString()).SaveWindowScale(2);
+        QCOMPARE(FileBytes(nested), QByteArray("[Options]\nsize=2\n"));
+    }
+
+    // Another copy of the game saved a score after this one read the file:
+    // this copy's option saves keep that score, and its own table save then
+    // takes it in too.
+    void anotherCopysScoreStays() {
+        WriteFileBytes(path_, Table);
+        HiScoreFile ours(path_.toStdString());
+        HiScoreNames names;
+        HiScoreValues scores{};
+        ours.Load(names, scores);
+        OptionsFile ourOptions(path_.toStdString());
+
+        HiScoreFile theirs(path_.toStdString());
+        HiScoreNames theirNames;
+        HiScoreValues theirScores{};
+        theirs.Load(theirNames, theirScores);
+        theirNames[0] = "Zed";
+        theirScores[0] = 5000;
+        theirs.Save(theirNames, theirScores);
+        const QByteArray afterTheirs = FileBytes(path_);
+
+        ourOptions.SaveWindowScale(2);
+        ourOptions.SaveSoundOn(false);
+        QCOMPARE(FileBytes(path_), afterTheirs + "[Options]\nsize=2\nsound=off\n");
+        ours.Save(names, scores);
+        QCOMPARE(QString::fromStdString(names[0]), QString("Zed"));
+        QCOMPARE(QString::fromStdString(names[1]), QString("Ann"));
+        QVERIFY(FileBytes(path_).endsWith("[Options]\nsize=2\nsound=off\n"));
+    }
+
+    // A save that cannot be made throws and leaves whatever stands there.
+    void failedSave() {
+        QVERIFY(QDir(dir_.path()).mkdir("ini.ini"));
+        OptionsFile options(path_.toStdString());
+        QVERIFY_THROWS_EXCEPTION(IniWriteError, options.SaveSoundOn(false));
+        QVERIFY(QFileInfo(path_).isDir());
+        QCOMPARE(options.Load(3).soundOn, true);
+        QDir(path_).removeRecursively();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOptionsFile)
+#include "test_options_file.moc"
