@@ -56,7 +56,7 @@ class Gamepads : public QObject {
     static constexpr int StickDeadZone = 8000;
 
     struct Handlers {
-        std::function<bool()> inFront;  // the game's window is the active one
+        std::function<bool()> inFront;  // one of the game's windows is the active one
         std::function<void(PadPress)> pressed;
         std::function<void()> unplugged;  // a connected controller has gone
     };
