@@ -4,12 +4,13 @@
 #include <QMenu>
 
 #include "view/skin.h"
-#include "view/window_scale.h"
 
 MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     QMenu menu(owner);
     menu.setObjectName("gameMenu");
-    menu.setFont(AtWindowScale(DefaultFont(), owner));
+    // At the desktop's own size, as its other menus: the toolkit's style
+    // cuts off words of larger fonts that mix Japanese and Latin letters.
+    menu.setFont(DefaultFont());
     QAction* pause = menu.addAction(offer.paused ? "再開(&P)" : "一時停止(&P)");
     pause->setEnabled(offer.gameRuns);
     menu.addSeparator();
