@@ -27,7 +27,7 @@ esac
 packages=(cmake g++ make qt6-base-dev libsdl2-dev libpulse-dev fonts-ipafont-gothic)
 # What the tests, the fuzzer and the benchmarks need besides.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
-    xvfb xdotool xclip imagemagick x11-utils openbox pulseaudio pulseaudio-utils
+    xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils openbox pulseaudio pulseaudio-utils
     weston xwayland qt6-wayland)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev libxtst-dev xvfb x11-utils
     pulseaudio pulseaudio-utils)

@@ -23,7 +23,10 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     QString description =
         QCoreApplication::applicationName() + ", a " + WISPET_SUMMARY + ".\n\nKeys:";
     for (const ControlHelp& control : Controls)
-        description += QString("\n  %1  %2").arg(control.keys, -17).arg(control.does);
+        description += QString("\n  %1  %2").arg(control.keys, -20).arg(control.does);
+    description += "\n\nA game controller:";
+    for (const ControlHelp& control : PadControls)
+        description += QString("\n  %1  %2").arg(control.keys, -20).arg(control.does);
     parser.setApplicationDescription(description);
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");

@@ -1,6 +1,7 @@
 #pragma once
 
-// The game's keys, as --help and the menu's list of controls give them.
+// The game's keys and a game controller's buttons, as --help and the menu's
+// list of controls give them.
 struct ControlHelp {
     const char* keys;
     const char* does;
@@ -17,4 +18,15 @@ inline constexpr ControlHelp Controls[] = {
     {"Ctrl+-", "the window a size smaller"},
     {"Ctrl+0", "the window at its own size"},
     {"Menu, Shift+F10", "the menu; a right click opens it too"},
+};
+
+inline constexpr ControlHelp PadControls[] = {
+    {"Start", "as Enter; during a game, pause and go on"},
+    {"D-pad, left stick", "move the pair, held to repeat; down drops"},
+    {"D-pad up, A, B, X, Y", "turn the pair clockwise"},
+    {"Back", "the menu: A chooses, B leaves"},
+    {"In the name dialog:", ""},
+    {"  up, down", "choose a character"},
+    {"  left, right", "move the cursor"},
+    {"  A, B", "confirm, delete the character"},
 };

@@ -11,12 +11,16 @@ TControlsBox::TControlsBox(QWidget* owner) : QMessageBox(owner) {
     setWindowTitle("Wispet");
     setTextFormat(Qt::RichText);
     QString rows;
-    for (const ControlHelp& control : Controls)
+    const auto add = [&rows](const ControlHelp& control) {
         rows +=
             QString(
                 "<tr><td style=\"white-space:pre\"><b>%1</b>  </td>"
                 "<td style=\"white-space:pre\">%2</td></tr>")
                 .arg(QString(control.keys).toHtmlEscaped(), QString(control.does).toHtmlEscaped());
+    };
+    for (const ControlHelp& control : Controls) add(control);
+    rows += "<tr><td colspan=\"2\"><br><b>A game controller</b></td></tr>";
+    for (const ControlHelp& control : PadControls) add(control);
     const QString home = TNameform::HomePage().toString();
     setText(QString("<p><b>%1 %2</b></p><table>%3</table><p><a href=\"%4\">%5</a></p>")
                 .arg("Wispet", WISPET_VERSION, rows, home.toHtmlEscaped(), home.toHtmlEscaped()));

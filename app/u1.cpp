@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -17,6 +18,7 @@
 
 #include "app/controls_box.h"
 #include "app/game_menu.h"
+#include "app/pad_controls.h"
 #include "app/window_size_keys.h"
 #include "records/hiscore.h"
 #include "records/name.h"
@@ -51,6 +53,15 @@ int VirtualKey(int qtKey) {
 namespace {
 
 Tmainform* liveWindow = nullptr;  // the one whose table a process exit saves
+
+// A key pressed and let go on `target`, as the keyboard would.
+void PressKey(QWidget* target, int key) {
+    const QPointer<QWidget> still(target);  // a box the press closes may go
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    if (still) QCoreApplication::sendEvent(still, &release);
+}
 
 }  // namespace
 
@@ -124,6 +135,7 @@ void Tmainform::FormCreate() {
 // interval, and its new events are delivered.
 void Tmainform::Timer1Timer() {
     const bool outer = std::exchange(tickHoldsTimer_, true);
+    gamepads.Read();  // at every tick, so no controller comes or goes unseen
     game.Timer1Timer();
     tickHoldsTimer_ = outer;
 }
@@ -208,12 +220,50 @@ void Tmainform::FirstFrameShown() {
     WaveMix1Output = std::make_unique<SoundDevice>(WaveMix1, [this] {
         QMetaObject::invokeMethod(this, "NoSoundOutput", Qt::QueuedConnection);
     });
+    QTimer::singleShot(Gamepads::StartDelay, &gamepads, [this] {
+        if (!closed_) gamepads.Start();
+    });
 }
 
 void Tmainform::NoSoundOutput() {
     const std::string why = WaveMix1Output->NoOutputReason();
     WaveMix1Output.reset();  // joins its thread, whose work is done
     QuitForNoSoundOutput(why);
+}
+
+// One of the game's windows has the keyboard: the main window, the name
+// dialog, the menu or a box.
+bool Tmainform::InFront() const {
+    return QApplication::activeWindow() || QApplication::activePopupWidget();
+}
+
+// A controller's press goes where a key would: to the menu or a box of the
+// game's while one is open, as the keys that work it; to the name dialog the
+// arcade way; otherwise to the game, where Back opens the menu and Start,
+// during a game, pauses and resumes it.
+void Tmainform::PadPressed(PadPress press) {
+    QWidget* box = QApplication::activePopupWidget();
+    if (!box && QApplication::activeWindow() != this && !(Nameform_ && Nameform_->isVisible()))
+        box = QApplication::activeWindow();
+    if (box) {
+        if (const int key = MenuKeyOf(press))
+            PressKey(box->focusWidget() ? box->focusWidget() : box, key);
+        return;
+    }
+    if (Nameform_ && Nameform_->isVisible()) {
+        if (const std::optional<ArcadeKey> key = ArcadeKeyOf(press))
+            Nameform_->ArcadeKeyPressed(*key);
+        return;
+    }
+    if (press.button == PadButton::Back) {
+        OpenMenu();
+        return;
+    }
+    if (press.button == PadButton::Start && !game.Idle) {
+        SetPaused(!Paused());
+        return;
+    }
+    if (const int key = GameKeyOf(press)) game.FormKeyDown(key);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/gamepads.h"
 #include "game/game.h"
 #include "records/hiscore.h"
 #include "records/options_file.h"
@@ -36,6 +37,11 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void Quit();
     // The name dialog, made on its first use.
     TNameform& Nameform();
+    // The game controllers, started a little after the first frame. They
+    // steer only while one of the game's windows is the active one; one
+    // pulled out pauses a running game.
+    Gamepads gamepads{{[this] { return InFront(); }, [this](PadPress press) { PadPressed(press); },
+                       [this] { PauseByItself(); }}};
 
     // The window's size: its 120 x 267 pixels enlarged by a whole factor, on
     // top of whatever the desktop scales it by. A factor that does not fit
@@ -107,12 +113,15 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void SaveBeforeExit();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
+    bool InFront() const;
+    void PadPressed(PadPress press);
     // The shortcuts, handled before any game key: P and Pause, the sizes
     // (Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0), M, the Menu key and Shift+F10. False for
     // any other key.
     bool HandleShortcut(const QKeyEvent& event);
     void OpenMenuAt(QPoint globalPos);
-    // The keyboard went to another program, or the window was minimised or hidden.
+    // The keyboard went to another program, the window was minimised or
+    // hidden, or a controller was pulled out.
     void PauseByItself();
     // The list of keys, the version and the home page; a running game pauses.
     void ShowControls();

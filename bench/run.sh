@@ -2,10 +2,12 @@
 # Runs the benchmarks of an already built tree: bench/run.sh BUILD_DIR
 # Prints Google Benchmark's table with budgets. Then, under a private Xvfb,
 # once on SDL's dummy driver and once on a private PulseAudio server with a
-# null sink: start-up to the first mapped window, resident memory, idle CPU
-# in the ready and game-over states and the sound thread's wakeups, the
-# wakeups of all threads in the ready state and while a game is paused, of
-# the game beside a bare Qt window; and the cue latencies measured on the
+# null sink: start-up to the first mapped window, resident memory before and
+# after the controller support starts, idle CPU in the ready and game-over
+# states, the wakeups of the window's thread, of the sound thread and of all
+# threads in the ready state and while a game is paused, of the game beside a
+# bare Qt window; the wakeups with a virtual controller and the time from its
+# button to the game's response; and the cue latencies measured on the
 # server's monitor.
 #   BENCH_BEFORE=OTHER_BUILD_DIR  adds that build's game as a column (and
 #                                 its bench-cues, if it has one)
@@ -72,13 +74,17 @@ table() {
             row("exec to first mapped window", "map_ms", "%8.1fms", 1, "at most 1.10 x bare")
             row("  the fastest of the runs", "map_min_ms", "%8.1fms", 1, "")
             real = server == "pulse" ? "" : " (on the real server)"
-            row("resident memory", "rss_mib", "%7.1fMiB", 1, "at most 1.15 x bare" real)
+            row("resident memory, at 0.5 s", "rss_before_mib", "%7.1fMiB", 1, "at most 1.15 x bare" real)
+            row("  at 2 s, controllers started", "rss_mib", "%7.1fMiB", 1, "what SDL adds for the controllers")
             row("idle CPU, ready state", "ready_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
+            row("UI thread wakeups/s, ready", "ready_ui_wakeups", "%10.1f", 0, "its 10 ticks, no controller")
+            row("UI thread wakeups/s, over", "over_ui_wakeups", "%10.1f", 0, "its 10 ticks, no controller")
             row("sound thread wakeups/s, ready", "ready_wakeups", "%10.1f", 0, "none while silent" real)
             row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent" real)
             row("wakeups/s, all threads, ready", "ready_all_wakeups", "%10.1f", 0, "10, the tick" real)
             row("idle CPU, paused", "paused_cpu", "%9.3f%%", 0, "none" real)
+            row("UI thread wakeups/s, paused", "paused_ui_wakeups", "%10.1f", 0, "5, the controller check, once SDL runs")
             row("wakeups/s, all threads, paused", "paused_all_wakeups", "%10.1f", 0, "none" real)
         }
         function cell(r, key, fmt) {
@@ -105,6 +111,14 @@ for sound in dummy pulse; do
     fi
     "${env[@]}" "$build/bench/bench-startup" "$runs" "$idle" "${programs[@]}" >"$scratch/$sound.txt"
     table "$scratch/$sound.txt" $sound
+done
+
+echo
+echo "== game controllers: SDL's virtual ones, in the game's own process =="
+for tree in "$build" ${before:+"$before"}; do
+    [ -x "$tree/bench/bench-pads" ] || continue
+    echo "$([ "$tree" = "$build" ] && echo game || echo before):"
+    env -u PULSE_SERVER SDL_AUDIODRIVER=dummy "$tree/bench/bench-pads" "$idle"
 done
 
 echo

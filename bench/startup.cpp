@@ -1,12 +1,13 @@
 // bench-startup RUNS IDLE_SECONDS PROGRAM [PROGRAM...]
 // For each program, RUNS times (the programs taking turns): exec it, wait
-// for its first window to be mapped, note the time, its resident memory one
-// second later and its CPU time and wakeups over IDLE_SECONDS, of its sound
-// threads and of all its threads. A program named with a leading '+' is the
-// game: a game is then started and paused (Enter, then P) and measured
-// paused, resumed (P) and played to the game-over state by key presses (Down
-// until the name dialog asks, then Enter there) and measured idle once
-// more. Before each run the
+// for its first window to be mapped, note the time, its resident memory half
+// a second later (before the game's controller support starts) and two
+// seconds later (after it), and its CPU time and wakeups over IDLE_SECONDS:
+// of its user-interface thread, of its sound threads and of all its threads.
+// A program named with a leading '+' is the game: a game is then started and
+// paused (Enter, then P) and measured paused, resumed (P) and played to the
+// game-over state by key presses (Down until the name dialog asks, then
+// Enter there) and measured idle once more. Before each run the
 // settings file beside it is removed, so that the score earns a place.
 // Prints the median of each, and the fastest start, one line per program.
 #include <X11/Xlib.h>
@@ -33,12 +34,14 @@ using Clock = std::chrono::steady_clock;
 
 struct Idle {
     double cpuPercent = -1;    // the whole process, of one core
+    double uiWakeups = -1;     // a second, of the thread that runs the windows
     double soundWakeups = -1;  // a second, of the threads that feed the sound device
     double wakeups = -1;       // a second, of all the process's threads
 };
 
 struct Sample {
     double mapMs = 0;
+    double rssBeforeMiB = 0;
     double rssMiB = 0;
     Idle ready;
     Idle paused;
@@ -60,12 +63,14 @@ bool IsSoundThread(const std::string& name) {
 
 struct Usage {
     double cpuSeconds = 0;
+    double uiWakeups = 0;
     double soundWakeups = 0;
     double wakeups = 0;
 };
 
 // CPU time of every thread of the process, and the wakeups (the times a
-// thread was put on a core, from schedstat) of its sound threads and of all.
+// thread was put on a core, the third figure of schedstat) of its first
+// thread (the windows'), of its sound threads and of all.
 Usage ReadUsage(pid_t pid) {
     Usage usage;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
@@ -78,6 +83,7 @@ Usage ReadUsage(pid_t pid) {
         std::getline(comm, name);
         if (!(schedstat >> ns >> waited >> slices)) continue;
         usage.cpuSeconds += ns / 1e9;
+        if (task.path().filename() == std::to_string(pid)) usage.uiWakeups += slices;
         usage.wakeups += slices;
         if (IsSoundThread(name)) usage.soundWakeups += slices;
     }
@@ -89,6 +95,7 @@ Idle MeasureIdle(pid_t pid, double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const Usage after = ReadUsage(pid);
     return {100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds,
+            (after.uiWakeups - before.uiWakeups) / seconds,
             (after.soundWakeups - before.soundWakeups) / seconds,
             (after.wakeups - before.wakeups) / seconds};
 }
@@ -150,10 +157,12 @@ Sample Measure(Display* display, std::string program, double idleSeconds) {
     Sample sample;
     const Window window = NextMapped(display, 60);
     sample.mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    sample.rssBeforeMiB = RssMiB(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     sample.rssMiB = RssMiB(pid);
     // The start cue has ended and the output has had its second of silence.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     sample.ready = MeasureIdle(pid, idleSeconds);
     if (game && window != None) {
         PressKey(display, window, XK_Return);
@@ -207,17 +216,22 @@ int main(int argc, char** argv) {
         double fastest = samples[p][0].mapMs;
         for (const Sample& s : samples[p]) fastest = std::min(fastest, s.mapMs);
         std::printf(
-            "%s map_ms %.1f map_min_ms %.1f rss_mib %.1f ready_cpu %.3f ready_wakeups %.1f "
-            "ready_all_wakeups %.1f paused_cpu %.3f paused_all_wakeups %.1f "
-            "over_cpu %.3f over_wakeups %.1f\n",
+            "%s map_ms %.1f map_min_ms %.1f rss_before_mib %.1f rss_mib %.1f ready_cpu %.3f "
+            "ready_ui_wakeups %.1f ready_wakeups %.1f ready_all_wakeups %.1f paused_cpu %.3f "
+            "paused_ui_wakeups %.1f paused_all_wakeups %.1f over_cpu %.3f over_ui_wakeups %.1f "
+            "over_wakeups %.1f\n",
             argv[3 + p], median([](const Sample& s) { return s.mapMs; }), fastest,
+            median([](const Sample& s) { return s.rssBeforeMiB; }),
             median([](const Sample& s) { return s.rssMiB; }),
             median([](const Sample& s) { return s.ready.cpuPercent; }),
+            median([](const Sample& s) { return s.ready.uiWakeups; }),
             median([](const Sample& s) { return s.ready.soundWakeups; }),
             median([](const Sample& s) { return s.ready.wakeups; }),
             median([](const Sample& s) { return s.paused.cpuPercent; }),
+            median([](const Sample& s) { return s.paused.uiWakeups; }),
             median([](const Sample& s) { return s.paused.wakeups; }),
             median([](const Sample& s) { return s.gameOver.cpuPercent; }),
+            median([](const Sample& s) { return s.gameOver.uiWakeups; }),
             median([](const Sample& s) { return s.gameOver.soundWakeups; }));
     }
     XCloseDisplay(display);

@@ -146,6 +146,13 @@ std::optional<std::string> TNameform::AskName() {
     return confirmed_;
 }
 
+void TNameform::ArcadeKeyPressed(ArcadeKey key) {
+    if (key == ArcadeKey::Confirm)
+        SpeedButton1Click();
+    else
+        ArcadeEdit(*Edit1, key);
+}
+
 void TNameform::SpeedButton1Click() {
     confirmed_ = Edit1->text().toStdString();
     accept();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "records/name_arcade.h"
 #include "view/skin.h"
 
 class QKeyEvent;
@@ -27,6 +28,9 @@ class TNameform : public QDialog {
     // Shows the dialog modally until it closes: the name confirmed with OK
     // or Enter, or nothing when it was closed otherwise.
     std::optional<std::string> AskName();
+
+    // A game controller's key, the arcade way; Confirm does what OK does.
+    void ArcadeKeyPressed(ArcadeKey key);
 
     // The game's home page, opened by the link button.
     static QUrl HomePage();

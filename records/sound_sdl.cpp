@@ -5,24 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "records/shared_library.h"
-
-#define WISPET_SDL_FUNCTIONS(X) \
-    X(SetHint)                  \
-    X(GetError)                 \
-    X(InitSubSystem)            \
-    X(QuitSubSystem)            \
-    X(OpenAudioDevice)          \
-    X(PauseAudioDevice)         \
-    X(CloseAudioDevice)         \
-    X(TLSCleanup)
-
-// The few functions of SDL the output calls.
-struct SdlOutput::Api {
-#define WISPET_FIELD(name) decltype(&SDL_##name) name = nullptr;
-    WISPET_SDL_FUNCTIONS(WISPET_FIELD)
-#undef WISPET_FIELD
-};
+#include "records/sdl_library.h"
 
 namespace {
 
@@ -31,22 +14,12 @@ namespace {
                         "\nTo play without sound, start the game with SDL_AUDIODRIVER=dummy.");
 }
 
-// Loaded once, on the first call.
-const SdlOutput::Api& LoadSdl() {
-    static SdlOutput::Api api;
-    static std::string failure = [] {
-        SharedLibrary library("libSDL2-2.0.so.0");
-        bool all = true;
-#define WISPET_RESOLVE(name) all = library.Resolve("SDL_" #name, api.name) && all;
-        WISPET_SDL_FUNCTIONS(WISPET_RESOLVE)
-#undef WISPET_RESOLVE
-        return all ? std::string() : library.error();
-    }();
-    if (!failure.empty()) Fail(failure);
-    return api;
+const SdlApi& LoadSdlOrFail() {
+    std::string why;
+    const SdlApi* api = LoadSdl(why);
+    if (!api) Fail(why);
+    return *api;
 }
-
-#undef WISPET_SDL_FUNCTIONS
 
 void Feed(void* feed, Uint8* stream, int bytes) {
     static_cast<SdlFeed*>(feed)->Render(reinterpret_cast<int16_t*>(stream),
@@ -56,8 +29,7 @@ void Feed(void* feed, Uint8* stream, int bytes) {
 }  // namespace
 
 std::unique_lock<std::recursive_mutex> SdlOutput::TakeTurn() {
-    static std::recursive_mutex turn;
-    return std::unique_lock(turn);
+    return std::unique_lock(SdlTurn());
 }
 
 void SdlFeed::Render(int16_t* out, size_t count) {
@@ -73,10 +45,9 @@ void SdlFeed::LetGo() {
     rendering_ = false;
 }
 
-SdlOutput::SdlOutput(std::shared_ptr<SdlFeed> feed) : sdl_(LoadSdl()), feed_(std::move(feed)) {
+SdlOutput::SdlOutput(std::shared_ptr<SdlFeed> feed)
+    : sdl_(LoadSdlOrFail()), feed_(std::move(feed)) {
     const auto turn = TakeTurn();
-    // The game is a Qt program: SDL must leave SIGINT and SIGTERM alone, or they would not end it.
-    sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) Fail(sdl_.GetError());
     SDL_AudioSpec want{};
     want.freq = WaveMix::SampleRate;
@@ -96,11 +67,8 @@ SdlOutput::SdlOutput(std::shared_ptr<SdlFeed> feed) : sdl_(LoadSdl()), feed_(std
 }
 
 void SdlOutput::ThreadEnds() {
-    try {
-        LoadSdl().TLSCleanup();
-    } catch (const EWaveMixError&) {
-        // No SDL: nothing of it to let go.
-    }
+    std::string why;
+    if (const SdlApi* sdl = LoadSdl(why)) sdl->TLSCleanup();  // without SDL, nothing to let go
 }
 
 SdlOutput::~SdlOutput() {

@@ -6,6 +6,8 @@
 
 #include "records/sound_output.h"
 
+struct SdlApi;
+
 // What SDL's thread renders: the mixer, until the feed lets it go; silence after.
 class SdlFeed {
   public:
@@ -45,10 +47,8 @@ class SdlOutput final : public SoundOutput {
     // From here on the device pauses while the sound is off.
     void FollowOnOff();
 
-    struct Api;
-
   private:
-    const Api& sdl_;
+    const SdlApi& sdl_;
     std::shared_ptr<SdlFeed> feed_;
     uint32_t device_ = 0;
     bool following_ = false;

@@ -133,9 +133,33 @@ class GameCopy {
         if (!window.isEmpty()) Xdotool({"windowfocus", "--sync", window});
         Xdotool(QStringList{"key", "--delay", "30"} + keys);
     }
+    // A character the keyboard has no key for (an emoji) is first given a
+    // free key of its own, for good: the key xdotool would bind for it lasts
+    // only as long as the press, and a game that reads the changed keyboard
+    // map after that finds nothing on it.
     void Type(const QString& window, const QString& text) {
         if (!window.isEmpty()) Xdotool({"windowfocus", "--sync", window});
-        Xdotool({"type", "--delay", "60", text});
+        for (const char32_t character : text.toUcs4()) {
+            const QString typed = QString::fromUcs4(&character, 1);
+            if (character < 0x80) {
+                Xdotool({"type", "--delay", "60", typed});
+                continue;
+            }
+            const QString hex = QString::number(uint(character), 16);
+            const QString keys = ToolOutput("xmodmap", {"-pke"}, "DISPLAY", display_);
+            const QRegularExpression bound("\\bU0*" + hex + "\\b",
+                                           QRegularExpression::CaseInsensitiveOption);
+            if (!keys.contains(bound)) {
+                static const QRegularExpression freeKey("^keycode +(\\d+) = *$",
+                                                        QRegularExpression::MultilineOption);
+                QString free;
+                for (auto found = freeKey.globalMatch(keys); found.hasNext();)
+                    free = found.next().captured(1);
+                ToolOutput("xmodmap", {"-e", QString("keycode %1 = U%2").arg(free, hex)}, "DISPLAY",
+                           display_);
+            }
+            Xdotool({"key", "--delay", "60", "U" + hex});
+        }
     }
     void Click(const QString& window, int x, int y, int button = 1) {
         Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y)});

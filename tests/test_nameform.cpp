@@ -46,6 +46,7 @@ void Type(QWindow* window, const QString& letters) {
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Key>)
+Q_DECLARE_METATYPE(QList<ArcadeKey>)
 
 class TestNameform : public QObject {
     Q_OBJECT
@@ -390,6 +391,71 @@ class TestNameform : public QObject {
         QCOMPARE(text, QString("z"));
         QVERIFY(focused);
         QCOMPARE(handedBack_, std::nullopt);  // closed by the test, not confirmed
+    }
+
+    // A controller enters the name the arcade way: the cursor is the one
+    // character selected, or the free place after a shorter name.
+    void arcade_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");  // -1: all of it selected, as the dialog opens
+        QTest::addColumn<QList<ArcadeKey>>("keys");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("under");  // the character under the cursor, "" on the free place
+        using enum ArcadeKey;
+        const auto row = [](const char* what, const QString& text, int cursor,
+                            QList<ArcadeKey> keys, const QString& name, const QString& under) {
+            QTest::newRow(what) << text << cursor << keys << name << under;
+        };
+        row("up from the first", "Foo", -1, {Up}, "Goo", "G");
+        row("down from A wraps to the last", "Abc", -1, {Down}, "&bc", "&");
+        row("a small letter at its capital's place", "Foo", -1, {Right, Up}, "FPo", "P");
+        row("after Z the digits", "Z", -1, {Up, Up}, "1", "1");
+        row("after 9 the space", "9", -1, {Up}, " ", " ");
+        row("round the end to A", "&", -1, {Up}, "A", "A");
+        row("left stops at the first", "Foo", -1, {Left, Up}, "Goo", "G");
+        row("right stops at the third", "Foo", -1, {Right, Right, Right, Up}, "FoP", "P");
+        row("right stops at the free place", "A", -1, {Right, Right, Right}, "A", "");
+        row("up on the free place adds A", "AB", -1, {Right, Right, Up}, "ABA", "A");
+        row("down on the free place adds the last", "AB", -1, {Right, Right, Down}, "AB&", "&");
+        row("an empty name", "", -1, {Down, Down, Right, Up}, "?A", "A");
+        row("delete under the cursor", "Foo", -1, {Right, Delete}, "Fo", "o");
+        row("delete on the free place takes the last", "AB", -1, {Right, Right, Delete}, "A", "");
+        row("delete all", "Foo", -1, {Delete, Delete, Delete, Delete}, "", "");
+        row("an emoji is one character", "A😀B", -1, {Right, Up}, "AAB", "A");
+        row("an emoji deleted whole", "😀B", -1, {Delete}, "B", "B");
+        row("from where the keyboard left the cursor", "AB", 1, {Up}, "AC", "C");
+        row("from the end of three", "ABC", 3, {Down}, "ABB", "B");
+    }
+    void arcade() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QList<ArcadeKey>, keys);
+        QFETCH(QString, name);
+        QFETCH(QString, under);
+        form_->Edit1->setText(text);
+        if (cursor < 0)
+            form_->Edit1->selectAll();
+        else
+            form_->Edit1->setCursorPosition(cursor);
+        for (const ArcadeKey key : keys) form_->ArcadeKeyPressed(key);
+        QCOMPARE(form_->Edit1->text(), name);
+        QCOMPARE(form_->Edit1->selectedText(), under);
+    }
+
+    // The controller's confirm hands back what OK would; the keyboard goes on
+    // from where the controller left the cursor.
+    void arcadeThenKeyboard() {
+        QVERIFY(!Modal([&](QWindow*) {
+            form_->ArcadeKeyPressed(ArcadeKey::Up);
+            form_->ArcadeKeyPressed(ArcadeKey::Confirm);
+        }));
+        QCOMPARE(handedBack_, std::optional<std::string>("Goo"));
+        QVERIFY(!Modal([&](QWindow* window) {
+            form_->ArcadeKeyPressed(ArcadeKey::Right);
+            Type(window, "z");  // in place of the character under the cursor
+            Send(window, {false, Qt::Key_Return});
+        }));
+        QCOMPARE(handedBack_, std::optional<std::string>("Gzo"));
     }
 
     // The whole way: a score that earns a place asks for the name.

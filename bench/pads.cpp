@@ -1,0 +1,177 @@
+// bench-pads [IDLE_SECONDS]: the real main window under X with SDL's
+// virtual controllers, which exist only in the process that attaches them.
+// Prints how often the window's thread wakes in the ready state with no
+// controller, with one connected and untouched while the game is in front,
+// and the same while another window has the focus; then the time from a
+// button pressed to the game's redrawn playfield, the pair moved.
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/u1.h"
+#include "tests/virtual_pad.h"
+
+// Last: its macros (None, Status, Bool) clash with Qt's names.
+#include <X11/Xlib.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// CPU seconds and times put on a processor, of this (the windows') thread.
+struct ThreadUsage {
+    double cpuSeconds = 0;
+    double wakeups = 0;
+};
+
+ThreadUsage ReadThread() {
+    const long tid = syscall(SYS_gettid);
+    std::ifstream schedstat("/proc/self/task/" + std::to_string(tid) + "/schedstat");
+    double ns = 0, waited = 0, slices = 0;
+    schedstat >> ns >> waited >> slices;
+    return {ns / 1e9, slices};
+}
+
+// The event loop left to itself meanwhile: QTest::qWait would poll.
+void RunFor(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Idle(const char* what, double seconds) {
+    const ThreadUsage before = ReadThread();
+    RunFor(seconds);
+    const ThreadUsage after = ReadThread();
+    std::printf("%-52s %10.1f %9.3f%%\n", what, (after.wakeups - before.wakeups) / seconds,
+                100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds);
+}
+
+// The focus given to `window`, or taken from the game's window to none of
+// its own, as when the player turns to another program.
+void Focus(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XCloseDisplay(display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double idle = argc > 1 ? std::atof(argv[1]) : 4;
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTemporaryDir scores;
+    Tmainform w(scores.filePath("ini.ini").toStdString());
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w) ||
+        !QTest::qWaitFor([&] { return w.gamepads.started(); }, 10000)) {
+        std::fprintf(stderr, "bench-pads: the window or its controllers did not start\n");
+        return 1;
+    }
+    RunFor(2);  // the start cue has ended
+
+    std::printf("%-52s %10s %10s\n", "ready state, the window's thread", "wakeups/s", "CPU");
+    Idle("no controller", idle);
+    VirtualPad pad;
+    if (!pad.attached() || !QTest::qWaitFor([&] { return w.gamepads.connected() == 1; }, 5000)) {
+        std::fprintf(stderr, "bench-pads: no virtual controller\n");
+        return 1;
+    }
+    RunFor(0.5);
+    Idle("one controller, untouched, the game in front", idle);
+    Focus(PointerRoot);
+    if (!QTest::qWaitFor([&] { return !w.isActiveWindow(); }, 5000)) {
+        std::fprintf(stderr, "bench-pads: the window kept the focus\n");
+        return 1;
+    }
+    RunFor(0.5);
+    Idle("one controller, untouched, another window in front", idle);
+    Focus(w.winId());
+    if (!QTest::qWaitForWindowActive(&w)) {
+        std::fprintf(stderr, "bench-pads: the window did not get the focus back\n");
+        return 1;
+    }
+
+    // A game whose pair hangs at the top: every press moves it, nothing lands.
+    Game& game = w.game;
+    if (!pad.Tap(SDL_CONTROLLER_BUTTON_START) || game.Idle) {
+        std::fprintf(stderr, "bench-pads: Start did not start a game\n");
+        return 1;
+    }
+    game.Tag = 0;  // no difficulty step for 17 seconds
+    game.FallSpeed = 0;
+    game.PieceA = {48, 0, 0, true};
+    game.PieceB = {32, 0, 1, true};
+
+    // A press from another thread at a moment of its own, as a hand would;
+    // the game's response is the first repaint that shows the pair moved.
+    std::atomic<int64_t> pressedAt{0}, respondedAt{0};
+    int32_t shownX = game.PieceA.X;
+    struct Watch : QObject {
+        std::function<void()> painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted();
+            return false;
+        }
+    } watch;
+    watch.painted = [&] {
+        if (game.PieceA.X == shownX) return;
+        shownX = game.PieceA.X;
+        respondedAt = Clock::now().time_since_epoch().count();
+    };
+    app.installEventFilter(&watch);
+
+    constexpr int Presses = 60;
+    std::vector<double> latencies;
+    std::atomic<bool> done{false};
+    std::thread hand([&] {
+        std::mt19937 random(19);
+        std::uniform_int_distribution<int> pause(20, 60);
+        for (int i = 0; i < Presses; ++i) {
+            const int button =
+                i % 2 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+            respondedAt = 0;
+            pressedAt = Clock::now().time_since_epoch().count();
+            pad.Button(button, true);
+            const auto limit = Clock::now() + std::chrono::seconds(2);
+            while (respondedAt == 0 && Clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            latencies.push_back(respondedAt == 0 ? -1 : (respondedAt - pressedAt) / 1e6);
+            pad.Button(button, false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done.load(); }, 60000))
+        std::fprintf(stderr, "bench-pads: the presses took too long\n");
+    hand.join();
+
+    std::sort(latencies.begin(), latencies.end());
+    const bool missed = latencies.empty() || latencies.front() < 0;
+    const auto at = [&](double share) {
+        return missed ? -1 : latencies[static_cast<size_t>(share * (latencies.size() - 1))];
+    };
+    std::printf("\n%-40s %10s %10s %10s %10s\n", "button to the pair redrawn, moved", "median ms",
+                "95 % ms", "worst ms", "goal");
+    std::printf("%-40s %10.1f %10.1f %10.1f %10s%s\n", "D-pad left and right, game in front",
+                at(0.5), at(0.95), at(1), "16.7 ms", missed ? "  (a press was not answered)" : "");
+    pad.Unplug();
+    w.close();
+    return 0;
+}
