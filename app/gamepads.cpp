@@ -113,7 +113,7 @@ void Gamepads::Start() {
 
 void Gamepads::Read() {
     if (!sdl_) return;
-    unread_.start();  // put off again: costs no wakeup while others read
+    if (padSeen_) unread_.start();  // put off again: costs no wakeup while others read
     sdl_->PumpEvents();
     SDL_Event event;
     // One at a time: a press may run a chain or the name dialog, which read in turn.
@@ -153,6 +153,8 @@ void Gamepads::Open(int deviceIndex) {
         return;
     }
     pads_[id].controller = controller;
+    padSeen_ = true;
+    unread_.start();
     ReadOftenOrNot();
 }
 

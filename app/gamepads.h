@@ -46,7 +46,9 @@ class Gamepads : public QObject {
     static constexpr std::chrono::milliseconds ReadInterval{8};
     // Where the ticks stop (a paused game, the name dialog of a game that
     // cleared the well) and no controller is read often, they are read at
-    // least this often, so that one plugged in then is seen too.
+    // least this often, so that one plugged in then is seen too; but only
+    // once a controller has been seen at all, so that a paused game of a
+    // player who has none stays fully idle.
     static constexpr std::chrono::milliseconds ReadAtLeastEvery{200};
     // The left stick counts as pushed past StickPushed and as let go once it
     // is back inside StickDeadZone (of 32767): a stick that rests a little
@@ -105,6 +107,7 @@ class Gamepads : public QObject {
     Handlers handlers_;
     const SdlApi* sdl_ = nullptr;
     bool tried_ = false;
+    bool padSeen_ = false;  // a controller has been connected at some time
     std::map<PadId, Pad> pads_;
     std::optional<Held> held_;
     QTimer reading_;
