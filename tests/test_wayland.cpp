@@ -116,7 +116,8 @@ class TestWayland : public QObject {
             },
             90000);
         QVERIFY2(asked,
-                 qPrintable("the name dialog never opened; on the screen:\n" + Describe(windows)));
+                 qPrintable("the name dialog never opened; on the screen:\n" + Describe(windows) +
+                            "the game's standard error:\n" + game.standardError()));
         QCOMPARE(windows[1].rect, main.rect);  // the dialog on top
         const View dialog = windows[0];
 
