@@ -84,7 +84,7 @@ table() {
             row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent" real)
             row("wakeups/s, all threads, ready", "ready_all_wakeups", "%10.1f", 0, "10, the tick" real)
             row("idle CPU, paused", "paused_cpu", "%9.3f%%", 0, "none" real)
-            row("UI thread wakeups/s, paused", "paused_ui_wakeups", "%10.1f", 0, "5, the controller check, once SDL runs")
+            row("UI thread wakeups/s, paused", "paused_ui_wakeups", "%10.1f", 0, "none without a controller; 5 once one was seen")
             row("wakeups/s, all threads, paused", "paused_all_wakeups", "%10.1f", 0, "none" real)
         }
         function cell(r, key, fmt) {
