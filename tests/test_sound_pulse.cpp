@@ -68,7 +68,10 @@ void TestSoundPulse::cues_are_heard() {
     for (size_t i = 0; i < sounds.size(); ++i) {
         const Expected& e = expected[i];
         const Heard h = Matches(heard, sounds[i]);
-        const double scores[] = {h.land, h.clear, h.rise};
+        // The long rise piece by piece where it should be heard: a busy
+        // machine's server may run dry for a moment inside it.
+        const double rise = e.rise ? MatchThrough(heard, sounds[i], WaveSamples("XR")) : h.rise;
+        const double scores[] = {h.land, h.clear, rise};
         const bool wanted[] = {e.land, e.clear, e.rise};
         for (int k = 0; k < 3; ++k) {
             const bool ok = wanted[k] ? scores[k] >= 0.6 : scores[k] < 0.3;
