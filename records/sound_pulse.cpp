@@ -213,8 +213,8 @@ void PulseOutput::OnContextState(pa_context* context, void* self) {
 }
 
 void PulseOutput::ConnectStream() {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, WaveMix::SampleRate, 1};
-    stream_ = pa_.stream_new(context_, "Wispet", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16NE, WaveMix::SampleRate, 1};
+    stream_ = pa_.stream_new(context_, "Wispet", &format, nullptr);
     if (!stream_) {
         WakeSoon();
         return;

@@ -9,23 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "file_bytes.h"
 #include "records/hiscore.h"
 
 Q_DECLARE_METATYPE(HiScoreNames)
 Q_DECLARE_METATYPE(HiScoreValues)
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // One table given as "name:score" six times, blank-separated.
 struct Table {

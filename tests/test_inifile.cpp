@@ -13,23 +13,12 @@
 #include <cstring>
 #include <optional>
 
+#include "file_bytes.h"
 #include "records/inifile.h"
 
 namespace {
 
 const QByteArray Missing;  // a null array: no file at all
-
-void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Missing;
-    return file.readAll();
-}
 
 std::string Std(const QByteArray& bytes) {
     return std::string(bytes.constData(), bytes.size());

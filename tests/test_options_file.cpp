@@ -9,21 +9,11 @@
 #include <QtTest>
 #include <cstring>
 
+#include "file_bytes.h"
 #include "records/hiscore.h"
 #include "records/options_file.h"
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 const QByteArray Table =
     "[HiScore]\nname0=Ann\nscore0=900\nname1=Foo\nscore1=0\nname2=Foo\nscore2=0\n"
