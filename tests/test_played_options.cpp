@@ -113,6 +113,13 @@ class TestPlayedOptions : public QObject {
         return false;
     }
 
+    // Return starts a game, seen by the well changing: the silence of a game
+    // that never started would prove nothing.
+    bool StartPlaying(GameCopy& game, const QString& display) {
+        game.Keys(game.mainWindow(), {"Return"});
+        return PlayfieldMoves(game, display, 3000);
+    }
+
     // The game's windows beside the main one: its menu, or a box.
     bool WaitForWindows(GameCopy& game, int count) {
         QElapsedTimer waiting;
@@ -239,6 +246,11 @@ class TestPlayedOptions : public QObject {
             game.Xdotool({openbox ? "windowactivate" : "windowfocus", "--sync", id});
         } else {
             game.Xdotool({"windowminimize", "--sync", window});
+            // Minimised for a moment, as a player would: a game slowed down
+            // (under the thread sanitizer) reads the window's state only
+            // once it gets to the event, and back at once it would find it
+            // restored.
+            QTest::qWait(1000);
             game.Xdotool({"windowactivate", "--sync", window});
         }
         QVERIFY2(WaitForCover(game, true, x.name()), "the game did not pause");
@@ -342,7 +354,8 @@ class TestPlayedOptions : public QObject {
             QVERIFY2(QTest::qWaitFor([&] { return !pulse.StreamPlaying(); }, 5000),
                      "the sound stream still runs with the sound off");
             QVERIFY(pulse.Record());
-            game.Keys(game.mainWindow(), {"Return", "Down", "Down"});  // pairs land
+            QVERIFY2(StartPlaying(game, x.name()), "Return did not start a game");
+            game.Keys(game.mainWindow(), {"Down", "Down"});  // pairs land
             QTest::qWait(1500);
             QVERIFY2(Soundings(pulse.Recorded()).empty(), "a sound with the sound off");
             QVERIFY(game.Signal(SIGTERM));
@@ -356,12 +369,16 @@ class TestPlayedOptions : public QObject {
         QVERIFY(pulse.Record());
         QVERIFY(again.Start());
         const QString window = again.mainWindow();
-        again.Keys(window, {"Return", "Down", "Down"});
+        QVERIFY2(StartPlaying(again, x.name()), "Return did not start a game");
+        again.Keys(window, {"Down", "Down"});
         QTest::qWait(1500);
         QVERIFY2(Soundings(pulse.Recorded()).empty(), "a sound in a run that starts without");
         QVERIFY(pulse.Record());
-        again.Keys(window, {"m", "Down"});  // the next pair lands, and is heard
+        again.Keys(window, {"m"});
         QVERIFY(QTest::qWaitFor([&] { return kept().startsWith("[Options]\nsound=on\n"); }, 10000));
+        again.Keys(window, {"Down"});  // the next pair lands, and is heard
+        QVERIFY2(QTest::qWaitFor([&] { return pulse.StreamPlaying(); }, 10000),
+                 "the sound stream stayed stopped once M turned it on");
         QTest::qWait(1500);
         QVERIFY2(!Soundings(pulse.Recorded()).empty(), "no sound once M turned it on");
         QVERIFY(again.Signal(SIGTERM));
