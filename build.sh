@@ -29,7 +29,7 @@ packages=(cmake g++ make qt6-base-dev libsdl2-dev libpulse-dev fonts-ipafont-got
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
     xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils openbox pulseaudio pulseaudio-utils
     weston xwayland qt6-wayland)
-[ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev libxtst-dev xvfb x11-utils
+[ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev xvfb x11-utils
     pulseaudio pulseaudio-utils)
 # What making and checking the package needs besides.
 [ "$mode" = package ] && packages+=(dpkg-dev file lintian desktop-file-utils appstream)

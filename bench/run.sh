@@ -2,7 +2,7 @@
 # Runs the benchmarks of an already built tree: bench/run.sh BUILD_DIR
 # Prints Google Benchmark's table with budgets. Then, under a private Xvfb,
 # once on SDL's dummy driver and once on a private PulseAudio server with a
-# null sink: start-up to the first mapped window, resident memory before and
+# null sink: start-up to the first frame drawn in the window, resident memory before and
 # after the controller support starts, idle CPU in the ready and game-over
 # states, the wakeups of the window's thread, of the sound thread and of all
 # threads in the ready state and while a game is paused, of the game beside a
@@ -71,8 +71,9 @@ table() {
             printf "%-30s %10s", "measure", "game"
             if (before) printf " %10s", "before"
             printf " %10s %10s %7s  %s\n", "bare Qt", "bare+SDL", "game/bare", "goal"
-            row("exec to first mapped window", "map_ms", "%8.1fms", 1, "at most 1.10 x bare")
-            row("  the fastest of the runs", "map_min_ms", "%8.1fms", 1, "")
+            row("exec to first frame", "frame_ms", "%8.1fms", 1, "at most 1.10 x bare")
+            row("  the fastest of the runs", "frame_min_ms", "%8.1fms", 1, "")
+            row("  exec to the window mapped", "map_ms", "%8.1fms", 1, "")
             real = server == "pulse" ? "" : " (on the real server)"
             row("resident memory, at 0.5 s", "rss_before_mib", "%7.1fMiB", 1, "at most 1.15 x bare" real)
             row("  at 2 s, controllers started", "rss_mib", "%7.1fMiB", 1, "what SDL adds for the controllers")

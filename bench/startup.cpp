@@ -1,6 +1,8 @@
 // bench-startup RUNS IDLE_SECONDS PROGRAM [PROGRAM...]
 // For each program, RUNS times (the programs taking turns): exec it, wait
-// for its first window to be mapped, note the time, its resident memory half
+// for its first window to be mapped and for the first picture drawn into it
+// (the first frame a player sees, told by the X server's damage reports),
+// note both times, its resident memory half
 // a second later (before the game's controller support starts) and two
 // seconds later (after it), and its CPU time and wakeups over IDLE_SECONDS:
 // of its user-interface thread, of its sound threads and of all its threads.
@@ -12,6 +14,7 @@
 // Prints the median of each, and the fastest start, one line per program.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
 #include <signal.h>
@@ -41,6 +44,7 @@ struct Idle {
 
 struct Sample {
     double mapMs = 0;
+    double frameMs = 0;
     double rssBeforeMiB = 0;
     double rssMiB = 0;
     Idle ready;
@@ -117,6 +121,48 @@ Window NextMapped(Display* display, double limit) {
     }
 }
 
+// Damage reports are asked for on every window made on the screen, so that
+// the first drawing into the first one mapped is seen however soon it comes.
+// Returns once that window has been drawn into, or at `limit`.
+struct FirstFrame {
+    Window window = None;
+    Clock::time_point mapped;
+    Clock::time_point drawn;
+};
+FirstFrame WaitForFirstFrame(Display* display, int damageEvents, double limit) {
+    FirstFrame first;
+    const auto end = Clock::now() + std::chrono::duration<double>(limit);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == CreateNotify) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && first.window == None) {
+                first.window = event.xmap.window;
+                first.mapped = Clock::now();
+            } else if (event.type == damageEvents + XDamageNotify) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                if (first.window != None && damage.drawable == first.window) {
+                    first.drawn = Clock::now();
+                    return first;
+                }
+                XDamageSubtract(display, damage.damage, None, None);
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0) return first;
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+}
+
+// Windows that are gone before their damage report is made, or reports
+// freed with their windows, are no fault of the program measured.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 void PressKey(Display* display, Window window, KeySym key) {
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     const KeyCode code = XKeysymToKeycode(display, key);
@@ -140,7 +186,7 @@ bool PlayToGameOver(Display* display, Window game) {
     return false;
 }
 
-Sample Measure(Display* display, std::string program, double idleSeconds) {
+Sample Measure(Display* display, int damageEvents, std::string program, double idleSeconds) {
     const bool game = program[0] == '+';
     if (game) {
         program.erase(0, 1);
@@ -155,8 +201,10 @@ Sample Measure(Display* display, std::string program, double idleSeconds) {
         _exit(127);
     }
     Sample sample;
-    const Window window = NextMapped(display, 60);
-    sample.mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const FirstFrame first = WaitForFirstFrame(display, damageEvents, 60);
+    const Window window = first.window;
+    sample.mapMs = std::chrono::duration<double, std::milli>(first.mapped - start).count();
+    sample.frameMs = std::chrono::duration<double, std::milli>(first.drawn - start).count();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     sample.rssBeforeMiB = RssMiB(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -202,25 +250,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench-startup: no X display\n");
         return 1;
     }
+    int damageEvents = 0, damageErrors = 0;
+    if (!XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
+        std::fprintf(stderr, "bench-startup: the X server has no damage extension\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreXError);
     const int programs = argc - 3;
     std::vector<std::vector<Sample>> samples(programs);
     for (int run = 0; run < runs; ++run)
         for (int p = 0; p < programs; ++p)
-            samples[p].push_back(Measure(display, argv[3 + p], idle));
+            samples[p].push_back(Measure(display, damageEvents, argv[3 + p], idle));
     for (int p = 0; p < programs; ++p) {
         auto median = [&](auto field) {
             std::vector<double> values;
             for (const Sample& s : samples[p]) values.push_back(field(s));
             return Median(values);
         };
-        double fastest = samples[p][0].mapMs;
-        for (const Sample& s : samples[p]) fastest = std::min(fastest, s.mapMs);
+        double fastest = samples[p][0].frameMs;
+        for (const Sample& s : samples[p]) fastest = std::min(fastest, s.frameMs);
         std::printf(
-            "%s map_ms %.1f map_min_ms %.1f rss_before_mib %.1f rss_mib %.1f ready_cpu %.3f "
+            "%s frame_ms %.1f frame_min_ms %.1f map_ms %.1f rss_before_mib %.1f rss_mib %.1f "
+            "ready_cpu %.3f "
             "ready_ui_wakeups %.1f ready_wakeups %.1f ready_all_wakeups %.1f paused_cpu %.3f "
             "paused_ui_wakeups %.1f paused_all_wakeups %.1f over_cpu %.3f over_ui_wakeups %.1f "
             "over_wakeups %.1f\n",
-            argv[3 + p], median([](const Sample& s) { return s.mapMs; }), fastest,
+            argv[3 + p], median([](const Sample& s) { return s.frameMs; }), fastest,
+            median([](const Sample& s) { return s.mapMs; }),
             median([](const Sample& s) { return s.rssBeforeMiB; }),
             median([](const Sample& s) { return s.rssMiB; }),
             median([](const Sample& s) { return s.ready.cpuPercent; }),
