@@ -63,6 +63,12 @@ class PrivateWeston {
               QString::number(options.screen.height())});
         Host({"mousemove", QString::number(options.screen.width() - 1),
               QString::number(options.screen.height() - 1)});
+        // The X server's keyboard goes to weston's window once and for all,
+        // before any client is there. Weston takes its keyboard from its
+        // clients when its window loses the X focus, and on a busy machine
+        // may not give it back when the focus returns: a window focused
+        // again for each key press could leave the game deaf to them.
+        Host({"windowfocus", "--sync", window_});
         running_ = true;
     }
     ~PrivateWeston() {
@@ -108,14 +114,8 @@ class PrivateWeston {
 
     // Keys pressed on weston's window: they reach the window that weston
     // gives its keyboard.
-    void Keys(const QStringList& keys) {
-        Host({"windowfocus", "--sync", window_});
-        Host(QStringList{"key", "--delay", "30"} + keys);
-    }
-    void Type(const QString& text) {
-        Host({"windowfocus", "--sync", window_});
-        Host({"type", "--delay", "60", text});
-    }
+    void Keys(const QStringList& keys) { Host(QStringList{"key", "--delay", "30"} + keys); }
+    void Type(const QString& text) { Host({"type", "--delay", "60", text}); }
     // A left click at a point of weston's screen.
     void Click(QPoint at) {
         Host({"mousemove", "--window", window_, QString::number(at.x()), QString::number(at.y())});

@@ -132,7 +132,8 @@ class TestWayland : public QObject {
         weston.Keys({"Return"});
         QVERIFY2(shown(1), "the dialog did not close: it lost the keyboard");
         // Saved as soon as the dialog has handed the name to the game.
-        QVERIFY(WaitWhileRunning(game, [&] { return NamesIn(game.iniPath())[0] == "Wes"; }));
+        QVERIFY2(WaitWhileRunning(game, [&] { return NamesIn(game.iniPath())[0] == "Wes"; }),
+                 qPrintable("the names saved: " + NamesIn(game.iniPath()).join(", ")));
 
         weston.Click(mainArea.topLeft() + QPoint(108, 11));
         QCOMPARE(game.WaitForExit(), 0);
