@@ -123,6 +123,12 @@ void Gamepads::Read() {
     RepeatHeld();
 }
 
+void Gamepads::Tick() {
+    if (pads_.empty() && ++ticksUnread_ < TicksPerReadWithoutPads) return;
+    ticksUnread_ = 0;
+    Read();
+}
+
 void Gamepads::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:

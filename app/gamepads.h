@@ -50,6 +50,10 @@ class Gamepads : public QObject {
     // once a controller has been seen at all, so that a paused game of a
     // player who has none stays fully idle.
     static constexpr std::chrono::milliseconds ReadAtLeastEvery{200};
+    // With no controller connected, the ticks ask SDL only at every fifth
+    // (twice a second): a pad plugged in is seen within half a second, and
+    // a player who has none pays next to nothing for the asking.
+    static constexpr int TicksPerReadWithoutPads = 5;
     // The left stick counts as pushed past StickPushed and as let go once it
     // is back inside StickDeadZone (of 32767): a stick that rests a little
     // off its centre moves nothing, and one held near the edge of the push
@@ -73,6 +77,8 @@ class Gamepads : public QObject {
     int connected() const { return static_cast<int>(pads_.size()); }
     // Takes in what the controllers did since the last time.
     void Read();
+    // At every tick of the game, so that no controller comes or goes unseen.
+    void Tick();
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -108,6 +114,7 @@ class Gamepads : public QObject {
     const SdlApi* sdl_ = nullptr;
     bool tried_ = false;
     bool padSeen_ = false;  // a controller has been connected at some time
+    int ticksUnread_ = 0;
     std::map<PadId, Pad> pads_;
     std::optional<Held> held_;
     QTimer reading_;

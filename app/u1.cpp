@@ -135,7 +135,7 @@ void Tmainform::FormCreate() {
 // interval, and its new events are delivered.
 void Tmainform::Timer1Timer() {
     const bool outer = std::exchange(tickHoldsTimer_, true);
-    gamepads.Read();  // at every tick, so no controller comes or goes unseen
+    gamepads.Tick();
     game.Timer1Timer();
     tickHoldsTimer_ = outer;
 }
