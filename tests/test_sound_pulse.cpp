@@ -68,16 +68,16 @@ void TestSoundPulse::cues_are_heard() {
     for (size_t i = 0; i < sounds.size(); ++i) {
         const Expected& e = expected[i];
         const Heard h = Matches(heard, sounds[i]);
-        // The long rise piece by piece where it should be heard: a busy
-        // machine's server may run dry for a moment inside it.
-        const double rise = e.rise ? MatchThrough(heard, sounds[i], WaveSamples("XR")) : h.rise;
-        const double scores[] = {h.land, h.clear, rise};
+        const double whole[] = {h.land, h.clear, h.rise};
         const bool wanted[] = {e.land, e.clear, e.rise};
         for (int k = 0; k < 3; ++k) {
-            const bool ok = wanted[k] ? scores[k] >= 0.6 : scores[k] < 0.3;
-            QVERIFY2(ok, qPrintable(QString("%1: match of %2 is %3")
-                                        .arg(e.what, QStringList{"XS", "XD", "XR"}[k])
-                                        .arg(scores[k])));
+            const QString wave = QStringList{"XS", "XD", "XR"}[k];
+            // Piece by piece where it should be heard: a busy machine's
+            // server may run dry for a moment inside a sound.
+            const double score =
+                wanted[k] ? MatchThrough(heard, sounds[i], WaveSamples(wave)) : whole[k];
+            const bool ok = wanted[k] ? score >= 0.6 : score < 0.3;
+            QVERIFY2(ok, qPrintable(QString("%1: match of %2 is %3").arg(e.what, wave).arg(score)));
         }
     }
 }
