@@ -106,10 +106,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench-pads: the window did not get the focus back\n");
         return 1;
     }
+    pad.Unplug();
+    if (!QTest::qWaitFor([&] { return w.gamepads.connected() == 0; }, 5000)) {
+        std::fprintf(stderr, "bench-pads: the controller did not go\n");
+        return 1;
+    }
+    RunFor(0.5);
+    Idle("a controller pulled out, the game in front", idle);
+    VirtualPad steering;
+    if (!steering.attached() ||
+        !QTest::qWaitFor([&] { return w.gamepads.connected() == 1; }, 5000)) {
+        std::fprintf(stderr, "bench-pads: no second virtual controller\n");
+        return 1;
+    }
 
     // A game whose pair hangs at the top: every press moves it, nothing lands.
     Game& game = w.game;
-    if (!pad.Tap(SDL_CONTROLLER_BUTTON_START) || game.Idle) {
+    if (!steering.Tap(SDL_CONTROLLER_BUTTON_START) || game.Idle) {
         std::fprintf(stderr, "bench-pads: Start did not start a game\n");
         return 1;
     }
@@ -148,12 +161,12 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
             respondedAt = 0;
             pressedAt = Clock::now().time_since_epoch().count();
-            pad.Button(button, true);
+            steering.Button(button, true);
             const auto limit = Clock::now() + std::chrono::seconds(2);
             while (respondedAt == 0 && Clock::now() < limit)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             latencies.push_back(respondedAt == 0 ? -1 : (respondedAt - pressedAt) / 1e6);
-            pad.Button(button, false);
+            steering.Button(button, false);
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
         done = true;
@@ -171,7 +184,7 @@ int main(int argc, char** argv) {
                 "95 % ms", "worst ms", "goal");
     std::printf("%-40s %10.1f %10.1f %10.1f %10s%s\n", "D-pad left and right, game in front",
                 at(0.5), at(0.95), at(1), "16.7 ms", missed ? "  (a press was not answered)" : "");
-    pad.Unplug();
+    steering.Unplug();
     w.close();
     return 0;
 }
