@@ -124,6 +124,8 @@ void Gamepads::Read() {
 }
 
 void Gamepads::Tick() {
+    // The ticks read in turn: the reading for where they stop is put off.
+    if (padSeen_) unread_.start();
     if (pads_.empty() && ++ticksUnread_ < TicksPerReadWithoutPads) return;
     ticksUnread_ = 0;
     Read();
