@@ -113,8 +113,8 @@ class TestPlayedOptions : public QObject {
         return false;
     }
 
-    // Return starts a game, seen by the well changing: the silence of a game
-    // that never started would prove nothing.
+    // Return starts a game, seen by the well changing: what a test then sees
+    // of a game that never started (silence, a still well) would prove nothing.
     bool StartPlaying(GameCopy& game, const QString& display) {
         game.Keys(game.mainWindow(), {"Return"});
         return PlayfieldMoves(game, display, 3000);
@@ -148,8 +148,7 @@ class TestPlayedOptions : public QObject {
         QTemporaryDir folder;
         GameCopy game(folder.path(), x.name());
         QVERIFY(game.Start());
-        game.Keys(game.mainWindow(), {"Return"});
-        QVERIFY(PlayfieldMoves(game, x.name(), 3000));
+        QVERIFY2(StartPlaying(game, x.name()), "Return did not start a game");
         game.Keys(game.mainWindow(), {key});
         QVERIFY2(WaitForCover(game, true, x.name()), "the well was never covered");
         QVERIFY(!PlayfieldMoves(game, x.name(), 600));
@@ -184,7 +183,7 @@ class TestPlayedOptions : public QObject {
         GameCopy game(folder.path(), x.name());
         QVERIFY(game.Start());
         const QString window = game.mainWindow();
-        game.Keys(window, {"Return"});
+        QVERIFY2(StartPlaying(game, x.name()), "Return did not start a game");
         auto open = [&] {
             if (how == "click")
                 game.Click(window, 60, 150, 3);
@@ -228,8 +227,7 @@ class TestPlayedOptions : public QObject {
         GameCopy game(folder.path(), x.name());
         QVERIFY(game.Start());
         const QString window = game.mainWindow();
-        game.Keys(window, {"Return"});
-        QVERIFY(PlayfieldMoves(game, x.name(), 3000));
+        QVERIFY2(StartPlaying(game, x.name()), "Return did not start a game");
 
         QProcess other;
         if (how == "focus") {
