@@ -104,21 +104,31 @@ Idle MeasureIdle(pid_t pid, double seconds) {
             (after.wakeups - before.wakeups) / seconds};
 }
 
-// The next window mapped on the screen within `limit`, or None.
-Window NextMapped(Display* display, double limit) {
-    const auto end = Clock::now() + std::chrono::duration<double>(limit);
-    for (;;) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify) return event.xmap.window;
-        }
+Clock::time_point SecondsFromNow(double seconds) {
+    return Clock::now() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// The X server's next event, waited for until `end`; false once it is past.
+bool NextEvent(Display* display, Clock::time_point end, XEvent& event) {
+    while (!XPending(display)) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0) return None;
-        // Woken by the server's next event, so the moment of the map is exact.
+        if (left.count() <= 0) return false;
+        // Woken by the server's next event, so the moment it is taken is exact.
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(left.count()));
     }
+    XNextEvent(display, &event);
+    return true;
+}
+
+// The next window mapped on the screen within `limit`, or None.
+Window NextMapped(Display* display, double limit) {
+    const Clock::time_point end = SecondsFromNow(limit);
+    XEvent event;
+    while (NextEvent(display, end, event))
+        if (event.type == MapNotify) return event.xmap.window;
+    return None;
 }
 
 // Damage reports are asked for on every window made on the screen, so that
@@ -131,30 +141,24 @@ struct FirstFrame {
 };
 FirstFrame WaitForFirstFrame(Display* display, int damageEvents, double limit) {
     FirstFrame first;
-    const auto end = Clock::now() + std::chrono::duration<double>(limit);
-    for (;;) {
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == CreateNotify) {
-                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-            } else if (event.type == MapNotify && first.window == None) {
-                first.window = event.xmap.window;
-                first.mapped = Clock::now();
-            } else if (event.type == damageEvents + XDamageNotify) {
-                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-                if (first.window != None && damage.drawable == first.window) {
-                    first.drawn = Clock::now();
-                    return first;
-                }
-                XDamageSubtract(display, damage.damage, None, None);
+    const Clock::time_point end = SecondsFromNow(limit);
+    XEvent event;
+    while (NextEvent(display, end, event)) {
+        if (event.type == CreateNotify) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && first.window == None) {
+            first.window = event.xmap.window;
+            first.mapped = Clock::now();
+        } else if (event.type == damageEvents + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (first.window != None && damage.drawable == first.window) {
+                first.drawn = Clock::now();
+                return first;
             }
+            XDamageSubtract(display, damage.damage, None, None);
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0) return first;
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(left.count()));
     }
+    return first;
 }
 
 // Windows that are gone before their damage report is made, or reports
@@ -271,10 +275,9 @@ int main(int argc, char** argv) {
         for (const Sample& s : samples[p]) fastest = std::min(fastest, s.frameMs);
         std::printf(
             "%s frame_ms %.1f frame_min_ms %.1f map_ms %.1f rss_before_mib %.1f rss_mib %.1f "
-            "ready_cpu %.3f "
-            "ready_ui_wakeups %.1f ready_wakeups %.1f ready_all_wakeups %.1f paused_cpu %.3f "
-            "paused_ui_wakeups %.1f paused_all_wakeups %.1f over_cpu %.3f over_ui_wakeups %.1f "
-            "over_wakeups %.1f\n",
+            "ready_cpu %.3f ready_ui_wakeups %.1f ready_wakeups %.1f ready_all_wakeups %.1f "
+            "paused_cpu %.3f paused_ui_wakeups %.1f paused_all_wakeups %.1f over_cpu %.3f "
+            "over_ui_wakeups %.1f over_wakeups %.1f\n",
             argv[3 + p], median([](const Sample& s) { return s.frameMs; }), fastest,
             median([](const Sample& s) { return s.mapMs; }),
             median([](const Sample& s) { return s.rssBeforeMiB; }),
