@@ -1,6 +1,6 @@
 #include "app/controls_box.h"
 
-#include "app/controls.h"
+#include "app/input/controls.h"
 #include "records/name.h"
 #include "view/skin.h"
 #include "view/window_scale.h"

@@ -1,9 +1,9 @@
-#include "app/application.h"
-#include "app/command_line.h"
-#include "app/identity.h"
-#include "app/quit_signals.h"
+#include "app/startup/application.h"
+#include "app/startup/command_line.h"
+#include "app/startup/identity.h"
+#include "app/startup/quit_signals.h"
 #include "app/u1.h"
-#include "records/settings_place.h"
+#include "records/settings/settings_place.h"
 #include "view/icon.h"
 
 int main(int argc, char* argv[]) {

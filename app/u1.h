@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/gamepads.h"
+#include "app/input/gamepads.h"
 #include "game/game.h"
-#include "records/hiscore.h"
-#include "records/options_file.h"
-#include "records/sound_qt.h"
+#include "records/settings/hiscore.h"
+#include "records/settings/options_file.h"
+#include "records/sound/wave_resources.h"
 #include "view/art.h"
 #include "view/layout.h"
 #include "view/skin.h"

@@ -2,7 +2,7 @@
 // and make the windows' icon in every size.
 #include <benchmark/benchmark.h>
 
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 #include "view/icon.h"
 
 namespace {

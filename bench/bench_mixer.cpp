@@ -1,7 +1,7 @@
 // The mixer: one second of output with all four channels sounding.
 #include <benchmark/benchmark.h>
 
-#include "records/sound_qt.h"
+#include "records/sound/wave_resources.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/u1.h"
-#include "tests/virtual_pad.h"
+#include "tests/support/virtual_pad.h"
 
 // Last: its macros (None, Status, Bool) clash with Qt's names.
 #include <X11/Xlib.h>

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "records/name_text_qt.h"
+#include "records/name_text.h"
 #include "view/art.h"
 #include "view/label.h"
 #include "view/layout.h"

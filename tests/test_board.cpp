@@ -2,7 +2,7 @@
 // the colour generator.
 #include <QtTest>
 
-#include "fake_host.h"
+#include "support/fake_host.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <QWindow>
 #include <map>
 
-#include "app/command_line.h"
-#include "app/identity.h"
+#include "app/startup/command_line.h"
+#include "app/startup/identity.h"
 #include "app/u1.h"
 #include "records/name.h"
-#include "scratch_mainform.h"
+#include "support/scratch_mainform.h"
 #include "view/icon.h"
 
-#include "game_copy.h"
+#include "support/game_copy.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <csignal>
 #include <optional>
 
-#include "game_copy.h"
+#include "support/game_copy.h"
 
 namespace {
 

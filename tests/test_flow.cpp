@@ -2,7 +2,7 @@
 #include <QtTest>
 #include <sstream>
 
-#include "fake_host.h"
+#include "support/fake_host.h"
 
 namespace {
 

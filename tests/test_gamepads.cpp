@@ -11,10 +11,10 @@
 #include "app/u1.h"
 #include "records/name.h"
 
-#include "game_copy.h"
-#include "private_display.h"
-#include "private_pulse.h"
-#include "virtual_pad.h"
+#include "support/game_copy.h"
+#include "support/private_display.h"
+#include "support/private_pulse.h"
+#include "support/virtual_pad.h"
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 

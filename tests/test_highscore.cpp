@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "fake_host.h"
+#include "support/fake_host.h"
 
 using Names = std::array<std::string, HiScoreEntries>;
 using Scores = std::array<int32_t, HiScoreEntries>;

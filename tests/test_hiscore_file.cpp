@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "file_bytes.h"
-#include "records/hiscore.h"
+#include "records/settings/hiscore.h"
+#include "support/file_bytes.h"
 
 Q_DECLARE_METATYPE(HiScoreNames)
 Q_DECLARE_METATYPE(HiScoreValues)

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <optional>
 
-#include "file_bytes.h"
-#include "records/inifile.h"
+#include "records/settings/inifile.h"
+#include "support/file_bytes.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <map>
 #include <thread>
 
-#include "records/sound_cues.h"
-#include "records/sound_output.h"
-#include "records/sound_qt.h"
-#include "wave_samples.h"
+#include "records/sound/cues.h"
+#include "records/sound/output.h"
+#include "records/sound/wave_resources.h"
+#include "support/wave_samples.h"
 
 namespace {
 

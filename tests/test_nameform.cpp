@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "app/u1.h"
-#include "records/hiscore.h"
 #include "records/name.h"
+#include "records/settings/hiscore.h"
 #include "view/picture.h"
 #include "view/places.h"
 

@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <cstring>
 
-#include "file_bytes.h"
-#include "records/hiscore.h"
-#include "records/options_file.h"
+#include "records/settings/hiscore.h"
+#include "records/settings/options_file.h"
+#include "support/file_bytes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "fake_host.h"
+#include "support/fake_host.h"
 #include "tools/bot/bot.h"
 
 namespace {

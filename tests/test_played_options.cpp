@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game_copy.h"
-#include "private_pulse.h"
-#include "records/hiscore.h"
-#include "screenshot.h"
+#include "records/settings/hiscore.h"
+#include "support/game_copy.h"
+#include "support/private_pulse.h"
+#include "support/screenshot.h"
 #include "view/art.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "app/u1.h"
-#include "scratch_mainform.h"
+#include "support/scratch_mainform.h"
 #include "view/art.h"
 #include "view/picture.h"
 #include "view/renderer.h"

@@ -3,7 +3,7 @@
 // close handler released.
 #include <QtTest>
 
-#include "fake_host.h"
+#include "support/fake_host.h"
 
 class TestRulesClose : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // The group finder: which cells a search marks and what it returns.
 #include <QtTest>
 
-#include "fake_host.h"
+#include "support/fake_host.h"
 
 class TestRulesGroups : public QObject {
     Q_OBJECT

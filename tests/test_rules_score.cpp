@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <limits>
 
-#include "fake_host.h"
+#include "support/fake_host.h"
 
 class TestRulesScore : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <csignal>
 
-#include "game_copy.h"
+#include "support/game_copy.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game_copy.h"
-#include "records/settings_place.h"
+#include "records/settings/settings_place.h"
+#include "support/game_copy.h"
 
 class TestSettingsPlace : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/quit_signals.h"
+#include "app/startup/quit_signals.h"
 #include "app/u1.h"
 
 class TestShutdown : public QObject {

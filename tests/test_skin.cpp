@@ -10,7 +10,7 @@
 
 #include "app/u1.h"
 #include "records/name.h"
-#include "scratch_mainform.h"
+#include "support/scratch_mainform.h"
 #include "view/art.h"
 #include "view/picture.h"
 #include "view/places.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "game_copy.h"
+#include "support/game_copy.h"
 
 namespace {
 

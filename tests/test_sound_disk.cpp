@@ -8,9 +8,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "records/sound_cues.h"
-#include "records/sound_output.h"
-#include "records/sound_qt.h"
+#include "records/sound/cues.h"
+#include "records/sound/output.h"
+#include "records/sound/wave_resources.h"
 
 class TestSoundDisk : public QObject {
     Q_OBJECT

@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <atomic>
 
-#include "private_pulse.h"
-#include "records/sound_pulse.h"
-#include "records/sound_qt.h"
+#include "records/sound/pulse.h"
+#include "records/sound/wave_resources.h"
+#include "support/private_pulse.h"
 
 class TestSoundOutput : public QObject {
     Q_OBJECT

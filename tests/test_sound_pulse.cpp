@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "private_pulse.h"
-#include "scratch_mainform.h"
-#include "window_play.h"
+#include "support/private_pulse.h"
+#include "support/scratch_mainform.h"
+#include "support/window_play.h"
 
 class TestSoundPulse : public QObject {
     Q_OBJECT

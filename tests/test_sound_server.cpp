@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game_copy.h"
-#include "private_pulse.h"
-#include "scratch_mainform.h"
-#include "window_play.h"
+#include "support/game_copy.h"
+#include "support/private_pulse.h"
+#include "support/scratch_mainform.h"
+#include "support/window_play.h"
 
 class TestSoundServer : public QObject {
     Q_OBJECT

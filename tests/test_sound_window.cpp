@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/u1.h"
-#include "scratch_mainform.h"
+#include "support/scratch_mainform.h"
 
 class TestSoundWindow : public QObject {
     Q_OBJECT

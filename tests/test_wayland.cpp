@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game_copy.h"
-#include "private_weston.h"
+#include "support/game_copy.h"
+#include "support/private_weston.h"
 
 namespace {
 

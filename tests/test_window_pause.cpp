@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "app/controls_box.h"
-#include "records/hiscore.h"
 #include "records/name.h"
-#include "scratch_mainform.h"
+#include "records/settings/hiscore.h"
+#include "support/scratch_mainform.h"
 #include "view/picture.h"
 
 namespace {

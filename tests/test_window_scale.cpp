@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/u1.h"
-#include "scratch_mainform.h"
+#include "support/scratch_mainform.h"
 #include "view/places.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "game_copy.h"
-#include "records/hiscore.h"
+#include "records/settings/hiscore.h"
+#include "support/game_copy.h"
 #include "view/places.h"
 #include "view/skin.h"
 

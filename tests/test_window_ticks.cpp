@@ -5,8 +5,8 @@
 
 #include "app/u1.h"
 #include "records/name.h"
-#include "scratch_mainform.h"
-#include "window_play.h"
+#include "support/scratch_mainform.h"
+#include "support/window_play.h"
 
 class TestWindowTicks : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/inifile.h"
+#include "records/settings/inifile.h"
 
 namespace {
 

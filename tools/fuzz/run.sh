@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 mkdir -p build-fuzz
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. \
-    records/inifile.cpp records/settings_file.cpp tools/fuzz/inifile_fuzz.cpp -o build-fuzz/inifile_fuzz
+    records/settings/inifile.cpp records/settings/settings_file.cpp tools/fuzz/inifile_fuzz.cpp -o build-fuzz/inifile_fuzz
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 ./build-fuzz/inifile_fuzz -max_total_time="$seconds" -timeout=10 -artifact_prefix=build-fuzz/ \

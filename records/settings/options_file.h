@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/settings/inifile.h"
+
+// The player's options, kept in the settings file beside the high-score
+// table, in a section of their own. Only an option the player has changed
+// is ever written, so a player who changes none keeps the file as it was.
+struct PlayerOptions {
+    int windowScale = 1;  // the window enlarged by whole pixels, 1 to the largest that fits
+    bool soundOn = true;
+};
+
+inline const char* const OptionsSection = "Options";
+inline const char* const WindowScaleKey = "size";
+inline const char* const SoundKey = "sound";  // "on" or "off"
+
+// The options in the text of a settings file. A value that is missing or
+// makes no sense (a size of 0, one larger than largestScale, a word) gives
+// that option's default.
+PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale);
+
+// The options' part of the settings file. Every read opens the file anew;
+// every save writes one key in one replacement of the file, so it keeps
+// whatever else the file holds, the table another copy saved included.
+class OptionsFile {
+  public:
+    explicit OptionsFile(std::string path) : ini_(std::move(path)) {}
+
+    // A file that cannot be read gives the defaults.
+    PlayerOptions Load(int largestScale) const;
+    // Each throws IniWriteError, and the file is then as it was.
+    void SaveWindowScale(int scale);
+    void SaveSoundOn(bool on);
+
+  private:
+    TIniFile ini_;
+};
