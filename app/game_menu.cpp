@@ -20,13 +20,13 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
             menu.addAction(QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : ""));
         size->setData(scale);
         size->setCheckable(true);
-        size->setChecked(scale == offer.scale);
+        size->setChecked(scale == offer.options.windowScale);
         sizes.addAction(size);
     }
     menu.addSeparator();
     QAction* sound = menu.addAction("音(&M)");
     sound->setCheckable(true);
-    sound->setChecked(offer.soundOn);
+    sound->setChecked(offer.options.soundOn);
     menu.addSeparator();
     QAction* controls = menu.addAction("遊ビ方ト版(&H)…");
     QAction* close = menu.addAction("閉ジル(&C)");
@@ -35,8 +35,12 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     const QAction* chosen = menu.exec(at);
     if (!chosen) return {};
     if (chosen == pause) return {MenuChoice::PauseOrResume};
-    if (chosen == sound) return {MenuChoice::Sound};
     if (chosen == controls) return {MenuChoice::Controls};
     if (chosen == close) return {MenuChoice::Close};
-    return {MenuChoice::Scale, chosen->data().toInt()};
+    PlayerOptions options = offer.options;
+    if (chosen == sound)
+        options.soundOn = !options.soundOn;
+    else
+        options.windowScale = chosen->data().toInt();
+    return {MenuChoice::Options, options};
 }

@@ -5,24 +5,20 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "app/controls_box.h"
 #include "app/game_menu.h"
-#include "app/input/pad_controls.h"
-#include "app/input/window_size_keys.h"
+#include "app/input/pad_routing.h"
+#include "app/input/shortcuts.h"
+#include "app/startup/identity.h"
 #include "records/name.h"
-#include "records/settings/hiscore.h"
-#include "records/sound/cues.h"
 #include "view/draglabel.h"
 #include "view/error_box.h"
 #include "view/picture.h"
@@ -32,44 +28,11 @@
 #include "view/window_scale.h"
 #include "view/window_title.h"
 
-int VirtualKey(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return VK_RETURN;
-        case Qt::Key_Left:
-            return VK_LEFT;
-        case Qt::Key_Up:
-            return VK_UP;
-        case Qt::Key_Right:
-            return VK_RIGHT;
-        case Qt::Key_Down:
-            return VK_DOWN;
-        default:
-            return 0;
-    }
-}
-
-namespace {
-
-Tmainform* liveWindow = nullptr;  // the one whose table a process exit saves
-
-// A key pressed and let go on `target`, as the keyboard would.
-void PressKey(QWidget* target, int key) {
-    const QPointer<QWidget> still(target);  // a box the press closes may go
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    if (still) QCoreApplication::sendEvent(still, &release);
-}
-
-}  // namespace
-
 Tmainform::Tmainform(const std::string& settingsFile)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
-      IniFile(settingsFile),
-      OptionsIniFile(settingsFile) {
+      table(settingsFile, game, this),
+      optionsFile(settingsFile) {
     setWindowTitle("gloamfeast");
     ShowApplicationTitle(this);
     setFont(DefaultFont());
@@ -81,51 +44,39 @@ Tmainform::Tmainform(const std::string& settingsFile)
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Tmainform::Timer1Timer);
 
+    // The settings file is read once: the table at the end of the start, and
+    // the options the player chose last time, the size as far as today's
+    // screen allows.
+    const std::string settings = table.ReadText();
     FormCreate();
-    // The options the player chose last time, the size as far as today's screen allows.
-    const PlayerOptions options = OptionsIniFile.Load(LargestWindowScale());
-    SetWindowScale(options.windowScale);
-    SetSoundOn(options.soundOn);
+    game.Start([&](HiScoreNames&, HiScoreValues&) { table.Load(settings); });
+    ApplyOptions(ReadPlayerOptions(settings, LargestWindowScale()));
     PlaceOnScreen(*this);
     Timer1.start();
-
-    static const bool saveAtExit = std::atexit([] {
-                                       if (liveWindow) liveWindow->SaveBeforeExit();
-                                   }) == 0;
-    if (saveAtExit) liveWindow = this;
 }
 
-Tmainform::~Tmainform() {
-    if (liveWindow == this) liveWindow = nullptr;
-}
+Tmainform::~Tmainform() = default;
 
 void Tmainform::Quit() {
     EndErrorBoxes();
     close();
 }
 
+// The window's own part of the start, before the rules' own: its frame, the
+// waves, and the pictures the first board is drawn with.
 void Tmainform::FormCreate() {
-    game.SetStartCounters();
     setFixedSize(Image1->size());
     Image1->setPicture(QImage(Image1->size(), QImage::Format_RGB32));
     PaintFrame(Image1->picture(), framePictures);
-    SoundLandA = OpenWaveOrReport(WaveMix1, "XS", this);
-    SoundLandB = OpenWaveOrReport(WaveMix1, "XS", this);
-    SoundClear = OpenWaveOrReport(WaveMix1, "XD", this);
-    SoundRise = OpenWaveOrReport(WaveMix1, "XR", this);
-    PlayCue(Cue::Start);  // heard from the output's first buffer on
-    deathbar->resize(game.RiseThreshold * 2 + 2, deathbar->height());
+    sound.OpenWaves(this);
+    deathbar->resize(Game::StartRiseThreshold * 2 + 2, deathbar->height());
     deathbarura = QImage(deathbar->size(), QImage::Format_RGB32);
-    game.CreateWorkList();
-    game.Idle = true;
     const QRect playfield(QPoint(0, 0), main->size());
     bk = bk.copy(playfield);
     ura = QImage(playfield.size(), QImage::Format_RGB32);
     ura.fill(Qt::black);
     main->setPicture(ura);
     sprites.PrepareSprites();
-    game.NewGame();
-    IniFile.Load(game.HiNames, game.HiScores);
 }
 
 // The tick runs inside the timer's own event, and Qt delivers no further
@@ -152,7 +103,7 @@ void Tmainform::FormClose() {
     // the name last handed back, and is saved with it.
     if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
-    if (game.RecordWaitingScore()) tableUnsaved_ = true;
+    table.TakeWaitingScore();
     game.Closing = true;
     game.Idle = true;
     for (int i = 0; i < 2; ++i) {
@@ -160,37 +111,9 @@ void Tmainform::FormClose() {
         ProcessMessages();
     }
     Pause(120);
-    SaveHiScores();  // when it fails, the old file is still whole; the game closes all the same
-    closeHasSaved_ = true;
-    // The handles are cleared, so a chain resolution ending after the close plays nothing.
-    for (WaveHandle* wave : {&SoundRise, &SoundClear, &SoundLandB, &SoundLandA}) {
-        if (*wave) WaveMix1.FreeWave(*wave);
-        *wave = nullptr;
-    }
+    table.SaveAtClose();
+    sound.FreeWaves();
     game.FreeWorkList();
-}
-
-void Tmainform::SaveHiScores() {
-    try {
-        IniFile.Save(game.HiNames, game.HiScores);
-        tableUnsaved_ = false;
-    } catch (const IniWriteError& error) {
-        tableUnsaved_ = true;
-        ShowErrorBox(this, QString::fromStdString(error.what()));
-    }
-}
-
-void Tmainform::SaveBeforeExit() {
-    if (closeHasSaved_) return;
-    closeHasSaved_ = true;
-    EndErrorBoxes();  // the display may be gone: a failure goes to standard error
-    if (game.RecordWaitingScore()) tableUnsaved_ = true;
-    if (tableUnsaved_) SaveHiScores();
-}
-
-void Tmainform::HighScoresChanged() {
-    tableUnsaved_ = true;
-    SaveHiScores();
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
@@ -200,7 +123,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!WaveMix1Output && windowHandle()) windowHandle()->installEventFilter(this);
+    if (!sound.OutputStarted() && windowHandle()) windowHandle()->installEventFilter(this);
 }
 
 bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
@@ -214,21 +137,11 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tmainform::FirstFrameShown() {
-    if (closed_ || WaveMix1Output) return;
-    // The output tells of no output at all on a thread of its own: the slot
-    // is queued by its name, and runs on the window's thread.
-    WaveMix1Output = std::make_unique<SoundDevice>(WaveMix1, [this] {
-        QMetaObject::invokeMethod(this, "NoSoundOutput", Qt::QueuedConnection);
-    });
+    if (closed_ || sound.OutputStarted()) return;
+    sound.StartOutput();
     QTimer::singleShot(Gamepads::StartDelay, &gamepads, [this] {
         if (!closed_) gamepads.Start();
     });
-}
-
-void Tmainform::NoSoundOutput() {
-    const std::string why = WaveMix1Output->NoOutputReason();
-    WaveMix1Output.reset();  // joins its thread, whose work is done
-    QuitForNoSoundOutput(why);
 }
 
 // One of the game's windows has the keyboard: the main window, the name
@@ -237,70 +150,40 @@ bool Tmainform::InFront() const {
     return QApplication::activeWindow() || QApplication::activePopupWidget();
 }
 
-// A controller's press goes where a key would: to the menu or a box of the
-// game's while one is open, as the keys that work it; to the name dialog the
-// arcade way; otherwise to the game, where Back opens the menu and Start,
-// during a game, pauses and resumes it.
 void Tmainform::PadPressed(PadPress press) {
-    QWidget* box = QApplication::activePopupWidget();
-    if (!box && QApplication::activeWindow() != this && !(Nameform_ && Nameform_->isVisible()))
-        box = QApplication::activeWindow();
-    if (box) {
-        if (const int key = MenuKeyOf(press))
-            PressKey(box->focusWidget() ? box->focusWidget() : box, key);
-        return;
-    }
-    if (Nameform_ && Nameform_->isVisible()) {
-        if (const std::optional<ArcadeKey> key = ArcadeKeyOf(press))
-            Nameform_->ArcadeKeyPressed(*key);
-        return;
-    }
-    if (press.button == PadButton::Back) {
-        OpenMenu();
-        return;
-    }
-    if (press.button == PadButton::Start && !game.Idle) {
-        SetPaused(!Paused());
-        return;
-    }
-    if (const int key = GameKeyOf(press)) game.FormKeyDown(key);
+    PadPlay play{[this] { OpenMenu(); }, {}, [this](int key) { game.FormKeyDown(key); }};
+    if (!game.Idle) play.pauseOrResume = [this] { SetPaused(!Paused()); };
+    RoutePadPress(press, this, Nameform_.get(), play);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
     if (HandleShortcut(*event)) return;
-    // With Ctrl or Alt held a key is the desktop's or a shortcut, never a move.
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
-    game.FormKeyDown(VirtualKey(event->key()));
+    if (const int key = GameKeyOf(*event)) game.FormKeyDown(key);
 }
 
 bool Tmainform::HandleShortcut(const QKeyEvent& event) {
-    if (const std::optional<int> scale = ScaleAskedBy(event, WindowScale())) {
-        ChooseWindowScale(*scale);
-        return true;
+    const std::optional<ShortcutPress> press = ShortcutOf(event, WindowScale());
+    if (!press) return false;
+    PlayerOptions options = Options();
+    switch (press->shortcut) {
+        case Shortcut::Held:
+            break;
+        case Shortcut::PauseOrResume:
+            SetPaused(!Paused());
+            break;
+        case Shortcut::SoundOnOff:
+            options.soundOn = !options.soundOn;
+            ChooseOptions(options);
+            break;
+        case Shortcut::Menu:
+            OpenMenu();
+            break;
+        case Shortcut::WindowScale:
+            options.windowScale = press->scale;
+            ChooseOptions(options);
+            break;
     }
-    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
-    const bool plain = !(held & (Qt::ControlModifier | Qt::AltModifier));
-    switch (event.key()) {
-        case Qt::Key_P:
-        case Qt::Key_Pause:  // a held key toggles once
-            if (!plain) return false;
-            if (!event.isAutoRepeat()) SetPaused(!Paused());
-            return true;
-        case Qt::Key_M:
-            if (!plain) return false;
-            if (!event.isAutoRepeat()) ChooseSoundOn(!SoundOn());
-            return true;
-        case Qt::Key_Menu:
-            if (!plain) return false;
-            if (!event.isAutoRepeat()) OpenMenu();
-            return true;
-        case Qt::Key_F10:
-            if (held != Qt::ShiftModifier) return false;
-            if (!event.isAutoRepeat()) OpenMenu();
-            return true;
-        default:
-            return false;
-    }
+    return true;
 }
 
 void Tmainform::SetPaused(bool paused) {
@@ -359,7 +242,7 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle, wasPaused, WindowScale(), LargestWindowScale(), SoundOn()};
+    const MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options()};
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
@@ -370,11 +253,8 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
         case MenuChoice::PauseOrResume:
             pausedAfterMenu_ = !wasPaused;
             break;
-        case MenuChoice::Scale:
-            ChooseWindowScale(answer.scale);
-            break;
-        case MenuChoice::Sound:
-            ChooseSoundOn(!SoundOn());
+        case MenuChoice::Options:
+            ChooseOptions(answer.options);
             break;
         case MenuChoice::Close:
             close();
@@ -386,20 +266,16 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (answer.choice == MenuChoice::Controls) ShowControls();
 }
 
-void Tmainform::ChooseWindowScale(int scale) {
-    const int before = WindowScale();
-    SetWindowScale(scale);
-    if (WindowScale() != before) SaveOption([&] { OptionsIniFile.SaveWindowScale(WindowScale()); });
+void Tmainform::ApplyOptions(const PlayerOptions& options) {
+    SetWindowScale(options.windowScale);
+    SetSoundOn(options.soundOn);
 }
 
-void Tmainform::ChooseSoundOn(bool on) {
-    SetSoundOn(on);
-    SaveOption([&] { OptionsIniFile.SaveSoundOn(on); });
-}
-
-void Tmainform::SaveOption(const std::function<void()>& save) {
+void Tmainform::ChooseOptions(const PlayerOptions& options) {
+    const PlayerOptions before = Options();
+    ApplyOptions(options);
     try {
-        save();
+        optionsFile.Save(before, Options());
     } catch (const IniWriteError& error) {
         // The option holds for this run all the same; a box would only stop the game.
         std::fprintf(stderr, "wispet: %s\n",
@@ -426,18 +302,13 @@ int Tmainform::LargestWindowScale() const {
 void Tmainform::SetWindowScale(int scale) {
     scale = std::clamp(scale, 1, LargestWindowScale());
     if (scale == WindowScale()) return;
-    if (geometry() != placed_) placedCentreTwice_ = 2 * pos() + QPoint(width(), height());
     ScaleWindow(this, MainWindowPlaces, scale);
     SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
-    const QSize size = SizeOf(MainWindowPlaces) * scale;
-    const QPoint topLeftTwice = placedCentreTwice_ - QPoint(size.width(), size.height());
-    const QPoint topLeft(static_cast<int>(std::floor(topLeftTwice.x() / 2.0)),
-                         static_cast<int>(std::floor(topLeftTwice.y() / 2.0)));
-    const QRect wanted(topLeft, size);
-    placed_ = screen()
-                  ? QRect(PlacedOnArea(size, screen()->availableGeometry(), wanted.center()), size)
-                  : wanted;
-    SetFixedGeometry(this, placed_);
+    std::optional<QRect> area;
+    if (screen()) area = screen()->availableGeometry();
+    placed_ =
+        ResizedAroundCentre(placed_, QRect(pos(), size()), SizeOf(MainWindowPlaces) * scale, area);
+    SetFixedGeometry(this, placed_.placed);
 }
 
 void Tmainform::RenderBoard() {
@@ -481,10 +352,6 @@ void Tmainform::Pause(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void Tmainform::PlayCue(Cue cue) {
-    GiveCue(WaveMix1, {SoundLandA, SoundLandB, SoundClear, SoundRise}, cue);
-}
-
 void Tmainform::SetTimerEnabled(bool enabled) {
     if (enabled)
         Timer1.start();  // afresh: its events are delivered even inside a tick
@@ -494,19 +361,11 @@ void Tmainform::SetTimerEnabled(bool enabled) {
 }
 
 TNameform& Tmainform::Nameform() {
-    if (!Nameform_) Nameform_ = std::make_unique<TNameform>(*this, framePictures);
+    if (!Nameform_) Nameform_ = std::make_unique<TNameform>(*this, framePictures, HomePage());
     return *Nameform_;
 }
 
-std::string Tmainform::NameformCaption() {
-    return Nameform().windowTitle().toStdString();
-}
-
-void Tmainform::SetNameformCaption(const std::string& caption) {
-    Nameform().setWindowTitle(QString::fromStdString(caption));
-}
-
-std::optional<std::string> Tmainform::ShowNameformModal() {
+std::optional<std::string> Tmainform::AskName() {
     LetTicksNest();
     return Nameform().AskName();
 }

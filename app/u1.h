@@ -4,15 +4,15 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
+#include "app/game_sound.h"
 #include "app/input/gamepads.h"
+#include "app/kept_table.h"
 #include "game/game.h"
-#include "records/settings/hiscore.h"
 #include "records/settings/options_file.h"
-#include "records/sound/wave_resources.h"
 #include "view/art.h"
+#include "view/kept_centre.h"
 #include "view/layout.h"
 #include "view/skin.h"
 #include "view/sprites.h"
@@ -43,16 +43,21 @@ class Tmainform : public QWidget, public Host, private MainControls {
     Gamepads gamepads{{[this] { return InFront(); }, [this](PadPress press) { PadPressed(press); },
                        [this] { PauseByItself(); }}};
 
+    // The player's options as they are now, and as the window takes them:
+    // the size is brought into 1 to LargestWindowScale().
+    PlayerOptions Options() const { return {WindowScale(), SoundOn()}; }
+    void ApplyOptions(const PlayerOptions& options);
+
     // The window's size: its 120 x 267 pixels enlarged by a whole factor, on
-    // top of whatever the desktop scales it by. A factor that does not fit
-    // the screen is brought into 1 to LargestWindowScale(). The window keeps
-    // its centre and stays on the screen; the name dialog opens at the same
-    // factor.
+    // top of whatever the desktop scales it by. The window keeps its centre
+    // and stays on the screen; the name dialog opens at the same factor.
     void SetWindowScale(int scale);
     int WindowScale() const;
     // The largest factor at which both windows fit the available area of the
     // window's screen, in the screen's own pixels; at least 1.
     int LargestWindowScale() const;
+    void SetSoundOn(bool on) { sound.SetOn(on); }
+    bool SoundOn() const { return sound.On(); }
 
     // The player's pause: P and the Pause key, the menu. A running game
     // alone pauses; it also pauses by itself when the window loses the
@@ -71,22 +76,15 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void LabelsChanged() override;
     void ProcessMessages() override;
     void Pause(int ms) override;
-    void PlayCue(Cue cue) override;
+    void PlayCue(Cue cue) override { sound.Give(cue); }
     void SetTimerEnabled(bool enabled) override;
-    std::string NameformCaption() override;
-    void SetNameformCaption(const std::string& caption) override;
-    std::optional<std::string> ShowNameformModal() override;
-    void HighScoresChanged() override;
+    std::optional<std::string> AskName() override;
+    void HighScoresChanged() override { table.Changed(); }
     uint32_t TimeOfDayMs() override;
     void PausedChanged() override;
     void WaitWhilePaused() override;
 
     QTimer Timer1;
-
-    // Sound on or off; off, nothing is mixed or played, and a cue given
-    // meanwhile is dropped, never heard later.
-    void SetSoundOn(bool on) { WaveMix1.SetOn(on); }
-    bool SoundOn() const { return WaveMix1.On(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -105,19 +103,11 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void LetTicksNest();
     void SpeedButton6Click() { close(); }
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
-    // Writes the table; a failure is shown, and the table stays to be written again.
-    void SaveHiScores();
-    // Run when the process exits before the close has saved, as the toolkit
-    // makes it when the X server goes away: the score that waits in the name
-    // dialog, and whatever no save has written yet, are saved.
-    void SaveBeforeExit();
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
     bool InFront() const;
     void PadPressed(PadPress press);
-    // The shortcuts, handled before any game key: P and Pause, the sizes
-    // (Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0), M, the Menu key and Shift+F10. False for
-    // any other key.
+    // The shortcuts, handled before any game key; false for any other key.
     bool HandleShortcut(const QKeyEvent& event);
     void OpenMenuAt(QPoint globalPos);
     // The keyboard went to another program, the window was minimised or
@@ -125,28 +115,16 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void PauseByItself();
     // The list of keys, the version and the home page; a running game pauses.
     void ShowControls();
-    // The player's choice of size, by keys or the menu, kept for the next run.
-    void ChooseWindowScale(int scale);
-    // The player's sound on or off, by M or the menu, kept likewise.
-    void ChooseSoundOn(bool on);
-    // Runs one save of an option; a failure is told on standard error.
-    void SaveOption(const std::function<void()>& save);
-    // Called, queued, by the sound output when there is none at all.
-    Q_INVOKABLE void NoSoundOutput();
+    // The player's choice, by keys or the menu: taken at once, and what
+    // changed is kept for the next run (a failure is told on standard error).
+    void ChooseOptions(const PlayerOptions& options);
 
-    // The high-score table's settings file. It holds only its path and lives as
-    // long as the window: a score entered in a name dialog that the close
-    // ended is still saved.
-    HiScoreFile IniFile;
-    OptionsFile OptionsIniFile;  // the same file's options
+    // The mixer comes with the window, before FormCreate runs.
+    GameSound sound;
+    KeptTable table;
+    OptionsFile optionsFile;  // the same file's options
     bool closed_ = false;
-    bool closeHasSaved_ = false;  // the close has written the table, or tried to
-    bool tableUnsaved_ = false;   // the table holds what no save has written yet
-    // Where the last change of size put the window, and the centre it was
-    // given then in half pixels: while the window stays there, a later size
-    // keeps that centre, so that going back to a size puts it back exactly.
-    QRect placed_;
-    QPoint placedCentreTwice_;
+    KeptCentre placed_;            // where the last change of size put the window
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
@@ -158,17 +136,5 @@ class Tmainform : public QWidget, public Host, private MainControls {
     QImage deathbarura;             // gauge back buffer
     FramePictures framePictures = LoadFramePictures();
 
-    // The mixer comes with the window, before FormCreate runs; its output is
-    // opened once the first frame is on screen, and plays from the start cue on.
-    WaveMix WaveMix1;
-    std::unique_ptr<SoundDevice> WaveMix1Output;
-    WaveHandle SoundLandA = nullptr;
-    WaveHandle SoundLandB = nullptr;
-    WaveHandle SoundClear = nullptr;
-    WaveHandle SoundRise = nullptr;
-
     std::unique_ptr<TNameform> Nameform_;  // last, so it goes first
 };
-
-// Virtual-key code of a Qt key, 0 for keys the game does not know.
-int VirtualKey(int qtKey);

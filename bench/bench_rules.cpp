@@ -13,7 +13,7 @@ void SetRow(Game& game, int r, const char* cells) {
 struct Started {
     HeadlessHost host;
     Game game{host};
-    Started() { game.StartWithoutWindow(); }
+    Started() { game.Start(); }
 };
 
 // A landing that clears a group and sets off two more: three groups in all.

@@ -1,24 +1,22 @@
 #include "game/game.h"
 
-void Game::SetStartCounters() {
+void Game::Start(const TableReader& readTable) {
     ChainCount = 0;
     FallSpeed = 3;
     LandingCount = 0;
-    RiseThreshold = 13;
-}
-
-void Game::StartWithoutWindow() {
-    SetStartCounters();
+    RiseThreshold = StartRiseThreshold;
     host_.PlayCue(Cue::Start);
-    CreateWorkList();
+    WorkList = std::make_unique<std::deque<Cell*>>();
     Idle = true;
     NewGame();
-    SetDefaultHighScores();
+    if (readTable) {
+        readTable(HiNames, HiScores);
+    } else {
+        HiNames.fill("Foo");
+        HiScores.fill(0);
+    }
 }
 
-void Game::CreateWorkList() {
-    WorkList = std::make_unique<std::deque<Cell*>>();
-}
 void Game::FreeWorkList() {
     WorkList.reset();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,7 +39,6 @@ struct Labels {
 inline const char* const PromptText = "Enter 押ス";
 inline const char* const GameOverText = "遊戯終了";
 inline const char* const ScoreSuffix = " 点";
-inline const char* const GameOverCaption = "Game Over";
 
 // Everything a game is, as plain copyable values.
 struct GameState {
@@ -80,15 +80,17 @@ class Game : public GameState {
     // window has closed stops at once and touches nothing that was released.
     bool Closing = false;
 
-    // ---- start-up steps owned by the rules -------------------------------
-    void SetStartCounters();  // ChainCount 0, FallSpeed 3, LandingCount 0, RiseThreshold 13
-    void CreateWorkList();
+    // ---- start-up and shutdown -------------------------------------------
+    // The gauge is made as wide as this threshold needs, before the start.
+    static constexpr int32_t StartRiseThreshold = 13;
+    // Reads the high-score table into the game, last of all at the start.
+    using TableReader = std::function<void(HiScoreNames&, HiScoreValues&)>;
+    // The start of the program as far as the rules go, in its order: the
+    // counters (ChainCount 0, FallSpeed 3, LandingCount 0, RiseThreshold 13),
+    // the start cue, WorkList, Idle, the first board, and then the table,
+    // read by readTable, or six times "Foo" with 0 without one.
+    void Start(const TableReader& readTable = {});
     void FreeWorkList();
-    void SetDefaultHighScores();  // six times "Foo" with 0
-    // The main window's creation as far as the rules go, in its order, for
-    // hosts without a window: counters, start cue, WorkList, Idle, the first
-    // board, and the table of a missing settings file.
-    void StartWithoutWindow();
 
     // ---- flow ------------------------------------------------------------
     void Timer1Timer();
@@ -162,7 +164,8 @@ class Game : public GameState {
     void AddScore(int64_t points);
 
     Host& host_;
-    int waitingPlace_ = -1;  // the place of the score the name dialog asks a name for
+    bool askingName_ = false;  // the name dialog is open
+    int waitingPlace_ = -1;    // the place of the score the name dialog asks a name for
     bool paused_ = false;
     uint32_t pausedAt_ = 0;   // the host's time of day when the pause began
     uint32_t pausedFor_ = 0;  // all the pauses so far, modulo a day

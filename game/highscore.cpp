@@ -2,11 +2,6 @@
 
 #include "game/game.h"
 
-void Game::SetDefaultHighScores() {
-    HiNames.fill("Foo");
-    HiScores.fill(0);
-}
-
 int HighScorePlace(const HiScoreValues& scores, int32_t score) {
     for (int i = 0; i < HiScoreEntries; ++i)
         if (score >= scores[i]) return i;
@@ -26,12 +21,12 @@ void InsertHighScore(HiScoreNames& names, HiScoreValues& scores, int place, cons
 void Game::RecordHighScore() {
     const int place = HighScorePlace(HiScores, Score);
     if (place < 0) return;
-    if (host_.NameformCaption() == GameOverCaption) return;  // already asking
+    if (askingName_) return;  // the dialog is open for an earlier call
 
-    host_.SetNameformCaption(GameOverCaption);
+    askingName_ = true;
     waitingPlace_ = place;
-    const std::optional<std::string> name = host_.ShowNameformModal();
-    host_.SetNameformCaption("");
+    const std::optional<std::string> name = host_.AskName();
+    askingName_ = false;
     if (waitingPlace_ < 0) return;  // recorded by the close that ended the dialog
 
     if (name) EnteredName = *name;

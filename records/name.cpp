@@ -60,8 +60,8 @@ QToolButton* MakeFlatButton(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TNameform::TNameform(QWidget& owner, const FramePictures& frame)
-    : QDialog(&owner, Qt::Dialog | Qt::FramelessWindowHint) {
+TNameform::TNameform(QWidget& owner, const FramePictures& frame, QUrl homePage)
+    : QDialog(&owner, Qt::Dialog | Qt::FramelessWindowHint), homePage_(std::move(homePage)) {
     setWindowTitle("Nameform");
     ShowApplicationTitle(this);
     setFont(DefaultFont());
@@ -93,10 +93,6 @@ TNameform::TNameform(QWidget& owner, const FramePictures& frame)
     setFocusProxy(Edit1);
 
     FormCreate(frame);
-}
-
-QUrl TNameform::HomePage() {
-    return QUrl(QStringLiteral(WISPET_HOME_PAGE));
 }
 
 void TNameform::FormCreate(const FramePictures& frame) {
@@ -142,7 +138,10 @@ bool TNameform::FormKeyUp(QKeyEvent* event) {
 }
 
 std::optional<std::string> TNameform::AskName() {
-    if (exec() != Accepted) return std::nullopt;
+    setWindowTitle("Game Over");
+    const bool confirmed = exec() == Accepted;
+    setWindowTitle(QString());
+    if (!confirmed) return std::nullopt;
     return confirmed_;
 }
 
@@ -159,5 +158,5 @@ void TNameform::SpeedButton1Click() {
 }
 
 void TNameform::SpeedButton2Click() {
-    QDesktopServices::openUrl(HomePage());
+    QDesktopServices::openUrl(homePage_);
 }

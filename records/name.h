@@ -22,18 +22,17 @@ class TNameform : public QDialog {
   public:
     // A window of `owner`'s: the window system keeps it above the owner, with
     // the keyboard, while it is open. It is shown centred on the owner, and
-    // its frame is painted with the owner's frame pictures.
-    TNameform(QWidget& owner, const FramePictures& frame);
+    // its frame is painted with the owner's frame pictures. Its link button
+    // opens homePage.
+    TNameform(QWidget& owner, const FramePictures& frame, QUrl homePage);
 
     // Shows the dialog modally until it closes: the name confirmed with OK
-    // or Enter, or nothing when it was closed otherwise.
+    // or Enter, or nothing when it was closed otherwise. Its caption reads
+    // "Game Over" meanwhile, and is empty afterwards.
     std::optional<std::string> AskName();
 
     // A game controller's key, the arcade way; Confirm does what OK does.
     void ArcadeKeyPressed(ArcadeKey key);
-
-    // The game's home page, opened by the link button.
-    static QUrl HomePage();
 
     TImage* Image1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -54,5 +53,6 @@ class TNameform : public QDialog {
     bool FormKeyUp(QKeyEvent* event);  // true if it confirmed the dialog
     void SpeedButton1Click();
     void SpeedButton2Click();
+    QUrl homePage_;
     std::string confirmed_;
 };

@@ -55,8 +55,6 @@ class TestHighScore : public QObject {
         f.game.HiScores = scores;
         f.game.Score = score;
         f.host.dialogName = "NEW";
-        std::string captionWhileOpen;
-        f.host.duringDialog = [&] { captionWhileOpen = f.host.caption; };
 
         f.game.RecordHighScore();
 
@@ -65,12 +63,6 @@ class TestHighScore : public QObject {
         // Saved once the entry is in, never before.
         QCOMPARE(f.host.count("table saved"), placed ? 1 : 0);
         if (placed) QCOMPARE(f.host.calls.back(), std::string("table saved"));
-        if (placed) {
-            QCOMPARE(captionWhileOpen, std::string("Game Over"));
-            QCOMPARE(f.host.caption, std::string());
-        } else {
-            QCOMPARE(f.host.caption, std::string("Nameform"));
-        }
         QCOMPARE(f.game.HiNames, namesAfter);
         QCOMPARE(f.game.HiScores, scoresAfter);
     }

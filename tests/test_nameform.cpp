@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/startup/identity.h"
 #include "app/u1.h"
 #include "records/name.h"
 #include "records/settings/hiscore.h"
@@ -70,7 +71,7 @@ class TestNameform : public QObject {
             open = form_->isVisible();
             if (open) form_->done(QDialog::Rejected);
         });
-        handedBack_ = mainform_->ShowNameformModal();
+        handedBack_ = mainform_->AskName();
         if (!active) qWarning("the dialog never became active");
         return open;
     }
@@ -79,10 +80,8 @@ class TestNameform : public QObject {
     void openUrl(const QUrl& url) { opened_.append(url); }
 
   private slots:
-    void initTestCase() {
-        QDesktopServices::setUrlHandler(TNameform::HomePage().scheme(), this, "openUrl");
-    }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(TNameform::HomePage().scheme()); }
+    void initTestCase() { QDesktopServices::setUrlHandler(HomePage().scheme(), this, "openUrl"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(HomePage().scheme()); }
 
     void init() {
         mainform_ = new Tmainform(scores_.filePath("ini.ini").toStdString());
@@ -385,8 +384,8 @@ class TestNameform : public QObject {
             text = form_->Edit1->text();
             focused = form_->Edit1->hasFocus();
         });
-        QCOMPARE(opened_, QList<QUrl>{TNameform::HomePage()});
-        QVERIFY(TNameform::HomePage().isValid());
+        QCOMPARE(opened_, QList<QUrl>{HomePage()});
+        QVERIFY(HomePage().isValid());
         QVERIFY(open);
         QCOMPARE(text, QString("z"));
         QVERIFY(focused);

@@ -1,5 +1,5 @@
 // The player's options in the settings file: read back whatever a file
-// holds, written one key at a time beside the high-score table, which stays
+// holds, written only where they changed, beside the high-score table, which stays
 // byte for byte as it was, whoever saves what.
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -96,22 +96,25 @@ class TestOptionsFile : public QObject {
         QCOMPARE(options.windowScale, scale);
         QCOMPARE(options.soundOn, soundOn);
         if (!text.isNull()) WriteFileBytes(path_, text);
-        const PlayerOptions loaded = OptionsFile(path_.toStdString()).Load(largest);
+        const PlayerOptions loaded =
+            ReadPlayerOptions(HiScoreFile(path_.toStdString()).ReadText(), largest);
         QCOMPARE(loaded.windowScale, scale);
         QCOMPARE(loaded.soundOn, soundOn);
     }
 
-    // Each option is written on its own, after the table, which stays as it
-    // stood to the byte; a save of the table keeps the options.
+    // Only the options that changed are written, after the table, which
+    // stays as it stood to the byte; a save of the table keeps the options.
     void savedBesideTheTable() {
         WriteFileBytes(path_, Table);
         OptionsFile options(path_.toStdString());
-        options.SaveSoundOn(false);
+        const PlayerOptions silent{1, false};
+        options.Save({}, silent);
         QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=off\n");
-        options.SaveWindowScale(3);
+        options.Save(silent, {3, false});
         QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=off\nsize=3\n");
-        options.SaveWindowScale(2);
-        options.SaveSoundOn(true);
+        options.Save({3, false}, {2, true});
+        QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=on\nsize=2\n");
+        options.Save({2, true}, {2, true});  // nothing changed: nothing written
         QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=on\nsize=2\n");
 
         HiScoreFile table(path_.toStdString());
@@ -124,7 +127,7 @@ class TestOptionsFile : public QObject {
         QCOMPARE(FileBytes(path_),
                  QByteArray(Table).replace("name1=Foo\nscore1=0", "name1=Bo\nscore1=50") +
                      "[Options]\nsound=on\nsize=2\n");
-        const PlayerOptions read = options.Load(3);
+        const PlayerOptions read = ReadPlayerOptions(FileBytes(path_).toStdString(), 3);
         QCOMPARE(read.windowScale, 2);
         QCOMPARE(read.soundOn, true);
     }
@@ -139,9 +142,9 @@ class TestOptionsFile : public QObject {
         table.Load(names, scores);
         table.Save(names, scores);
         QCOMPARE(replaced.Of("ini.ini"), 1);
-        options.SaveWindowScale(2);
+        options.Save({}, {2, true});
         QCOMPARE(replaced.Of("ini.ini"), 1);
-        options.SaveSoundOn(false);
+        options.Save({2, true}, {1, false});  // two options in one save
         QCOMPARE(replaced.Of("ini.ini"), 1);
         table.Save(names, scores);
         QCOMPARE(replaced.Of("ini.ini"), 1);
@@ -150,7 +153,7 @@ class TestOptionsFile : public QObject {
     // The first save of an installed copy makes its folder.
     void saveMakesTheFolder() {
         const QString nested = dir_.filePath("config/wispet/ini.ini");
-        OptionsFile(nested.toStdString()).SaveWindowScale(2);
+        OptionsFile(nested.toStdString()).Save({}, {2, true});
         QCOMPARE(FileBytes(nested), QByteArray("[Options]\nsize=2\n"));
     }
 
@@ -174,8 +177,8 @@ class TestOptionsFile : public QObject {
         theirs.Save(theirNames, theirScores);
         const QByteArray afterTheirs = FileBytes(path_);
 
-        ourOptions.SaveWindowScale(2);
-        ourOptions.SaveSoundOn(false);
+        ourOptions.Save({}, {2, true});
+        ourOptions.Save({2, true}, {2, false});
         QCOMPARE(FileBytes(path_), afterTheirs + "[Options]\nsize=2\nsound=off\n");
         ours.Save(names, scores);
         QCOMPARE(QString::fromStdString(names[0]), QString("Zed"));
@@ -187,9 +190,8 @@ class TestOptionsFile : public QObject {
     void failedSave() {
         QVERIFY(QDir(dir_.path()).mkdir("ini.ini"));
         OptionsFile options(path_.toStdString());
-        QVERIFY_THROWS_EXCEPTION(IniWriteError, options.SaveSoundOn(false));
+        QVERIFY_THROWS_EXCEPTION(IniWriteError, options.Save({}, {1, false}));
         QVERIFY(QFileInfo(path_).isDir());
-        QCOMPARE(options.Load(3).soundOn, true);
         QDir(path_).removeRecursively();
     }
 };

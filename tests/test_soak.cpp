@@ -72,7 +72,7 @@ class TestSoak : public QObject {
         // Random keys and ticks, with more of them nested inside chains.
         HeadlessHost host;
         Game game(host);
-        game.StartWithoutWindow();
+        game.Start();
         Invariants checks;
         const int keys[] = {VK_RETURN, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, 'X'};
         int depth = 0;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/controls_box.h"
+#include "app/startup/identity.h"
 #include "records/name.h"
 #include "records/settings/hiscore.h"
 #include "support/scratch_mainform.h"
@@ -494,7 +495,7 @@ class TestWindowPause : public QObject {
              {"Wispet " WISPET_VERSION, "Enter", "Left, Right", "Up", "Down", "P, Pause",
               "Ctrl+=, Ctrl++", "Ctrl+-", "Ctrl+0", "Menu, Shift+F10"})
             QVERIFY2(text.contains(part), part);
-        QVERIFY(text.contains("<a href=\"" + TNameform::HomePage().toString() + "\">"));
+        QVERIFY(text.contains("<a href=\"" + HomePage().toString() + "\">"));
         QVERIFY(pausedWhileShown);
         QTRY_VERIFY(!w.findChild<TControlsBox*>());
         QVERIFY(w.Paused());

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/input/controls.h"
+#include "app/startup/identity.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
 
     QCommandLineParser parser;
-    QString description =
-        QCoreApplication::applicationName() + ", a " + WISPET_SUMMARY + ".\n\nKeys:";
+    QString description = QString(ProgramName) + ", a " + ProgramSummary + ".\n\nKeys:";
     for (const ControlHelp& control : Controls)
         description += QString("\n  %1  %2").arg(control.keys, -20).arg(control.does);
     description += "\n\nA game controller:";

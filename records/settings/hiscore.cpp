@@ -12,7 +12,7 @@ std::string ScoreKey(int i) {
     return "score" + std::to_string(i);
 }
 
-void ReadTable(const std::string& text, HiScoreNames& names, HiScoreValues& scores) {
+void ReadTable(std::string_view text, HiScoreNames& names, HiScoreValues& scores) {
     for (int i = 0; i < HiScoreEntries; ++i) {
         names[i] = ReadIniString(text, HiScoreSection, NameKey(i), "Foo");
         scores[i] = ReadIniInteger(text, HiScoreSection, ScoreKey(i), 0);
@@ -28,11 +28,15 @@ std::vector<std::pair<std::string, int32_t>> EntriesOf(const HiScoreNames& names
 
 }  // namespace
 
-void HiScoreFile::Load(HiScoreNames& names, HiScoreValues& scores) {
+std::string HiScoreFile::ReadText() const {
     std::string text, why;
     if (ini_.Read(text, why) == FileRead::Failed)
         std::fprintf(stderr, "wispet: %s: %s; starting with the default high-score table\n",
                      FileName().c_str(), why.c_str());
+    return text;
+}
+
+void HiScoreFile::Load(std::string_view text, HiScoreNames& names, HiScoreValues& scores) {
     ReadTable(text, names, scores);
     known_ = EntriesOf(names, scores);
 }

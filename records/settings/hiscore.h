@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,14 @@ class HiScoreFile {
 
     const std::string& FileName() const { return ini_.FileName(); }
 
-    // Entry i from "name<i>" (default "Foo") and "score<i>" (default 0). A file
-    // that cannot be read gives the default table; a line on standard error says why.
-    void Load(HiScoreNames& names, HiScoreValues& scores);
+    // The file's text, read once when the game starts. A file that cannot be
+    // read gives the empty text, and so the default table; a line on standard
+    // error says why.
+    std::string ReadText() const;
+    // Entry i from "name<i>" (default "Foo") and "score<i>" (default 0) of
+    // the file's text.
+    void Load(std::string_view text, HiScoreNames& names, HiScoreValues& scores);
+    void Load(HiScoreNames& names, HiScoreValues& scores) { Load(ReadText(), names, scores); }
 
     // Places every entry the file holds beyond those this copy last read or
     // wrote into the table, by the same rule as a new score, then writes all

@@ -13,16 +13,12 @@ PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale) {
     return options;
 }
 
-PlayerOptions OptionsFile::Load(int largestScale) const {
-    std::string text, why;
-    ini_.Read(text, why);  // the table's reading says why, once
-    return ReadPlayerOptions(text, largestScale);
-}
-
-void OptionsFile::SaveWindowScale(int scale) {
-    ini_.WriteInteger(OptionsSection, WindowScaleKey, scale);
-}
-
-void OptionsFile::SaveSoundOn(bool on) {
-    ini_.WriteString(OptionsSection, SoundKey, on ? "on" : "off");
+void OptionsFile::Save(const PlayerOptions& before, const PlayerOptions& chosen) {
+    if (chosen == before) return;
+    ini_.Update([&](std::string& text) {
+        if (chosen.windowScale != before.windowScale)
+            SetIniValue(text, OptionsSection, WindowScaleKey, std::to_string(chosen.windowScale));
+        if (chosen.soundOn != before.soundOn)
+            SetIniValue(text, OptionsSection, SoundKey, chosen.soundOn ? "on" : "off");
+    });
 }

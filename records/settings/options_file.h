@@ -11,6 +11,8 @@
 struct PlayerOptions {
     int windowScale = 1;  // the window enlarged by whole pixels, 1 to the largest that fits
     bool soundOn = true;
+
+    bool operator==(const PlayerOptions&) const = default;
 };
 
 inline const char* const OptionsSection = "Options";
@@ -22,18 +24,17 @@ inline const char* const SoundKey = "sound";  // "on" or "off"
 // that option's default.
 PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale);
 
-// The options' part of the settings file. Every read opens the file anew;
-// every save writes one key in one replacement of the file, so it keeps
-// whatever else the file holds, the table another copy saved included.
+// The options' part of the settings file. A save writes the options the
+// player changed, and only those, in one replacement of the file, so it
+// keeps whatever else the file holds, the table another copy saved included.
 class OptionsFile {
   public:
     explicit OptionsFile(std::string path) : ini_(std::move(path)) {}
 
-    // A file that cannot be read gives the defaults.
-    PlayerOptions Load(int largestScale) const;
-    // Each throws IniWriteError, and the file is then as it was.
-    void SaveWindowScale(int scale);
-    void SaveSoundOn(bool on);
+    // Writes each option in which `chosen` differs from `before`; writes
+    // nothing when they are equal. Throws IniWriteError, and the file is
+    // then as it was.
+    void Save(const PlayerOptions& before, const PlayerOptions& chosen);
 
   private:
     TIniFile ini_;

@@ -1,22 +1,11 @@
 #include "records/sound/wave_resources.h"
 
 #include <QFile>
-#include <cstdlib>
-
-#include "view/error_box.h"
 
 // Out of any namespace, as the resource macro needs.
 static void InitWaveResources() {
     Q_INIT_RESOURCE(waves);
 }
-
-namespace {
-
-bool ShowError(QWidget* parent, const EWaveMixError& error) {
-    return ShowErrorBox(parent, QString::fromStdString(error.what()));
-}
-
-}  // namespace
 
 WaveHandle OpenWaveResource(WaveMix& mix, const QString& name) {
     static const bool initialised = (InitWaveResources(), true);
@@ -34,18 +23,27 @@ WaveHandle OpenWaveResource(WaveMix& mix, const QString& name) {
     }
 }
 
-WaveHandle OpenWaveOrReport(WaveMix& mix, const QString& name, QWidget* parent) {
-    try {
-        return OpenWaveResource(mix, name);
-    } catch (const EWaveMixError& error) {
-        ShowError(parent, error);
-        return nullptr;
-    }
+CueWaves OpenCueWaves(WaveMix& mix, const std::function<void(const std::string&)>& failed) {
+    const auto open = [&](const char* name) -> WaveHandle {
+        try {
+            return OpenWaveResource(mix, name);
+        } catch (const EWaveMixError& error) {
+            failed(error.what());
+            return nullptr;
+        }
+    };
+    CueWaves waves;
+    waves.SoundLandA = open("XS");
+    waves.SoundLandB = open("XS");
+    waves.SoundClear = open("XD");
+    waves.SoundRise = open("XR");
+    return waves;
 }
 
-void QuitForNoSoundOutput(const std::string& why) {
-    // Unless a quit signal or the session's end closed the box: that has
-    // closed the game, and saved its table, meanwhile, and the program ends
-    // through its main loop.
-    if (ShowError(nullptr, EWaveMixError(why))) std::exit(EXIT_FAILURE);
+void FreeCueWaves(WaveMix& mix, CueWaves& waves) {
+    for (WaveHandle* wave :
+         {&waves.SoundRise, &waves.SoundClear, &waves.SoundLandB, &waves.SoundLandA}) {
+        if (*wave) mix.FreeWave(*wave);
+        *wave = nullptr;
+    }
 }

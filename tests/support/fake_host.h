@@ -16,7 +16,6 @@ class FakeHost : public Host {
     std::vector<std::string> calls;
     uint32_t clock = 0;
     bool timerEnabled = true;
-    std::string caption = "Nameform";
     std::optional<std::string> dialogName = "Foo";  // nothing: closed without OK
     std::deque<std::function<void()>> atMessages;   // one per message point
     std::function<void()> duringDialog;
@@ -34,17 +33,12 @@ class FakeHost : public Host {
         work();
     }
     void Pause(int ms) override { calls.push_back("pause " + std::to_string(ms)); }
-    void PlayCue(Cue cue) override {
-        static const char* const names[] = {"start", "landA", "landB", "clear", "rise"};
-        calls.push_back(std::string("cue ") + names[static_cast<int>(cue)]);
-    }
+    void PlayCue(Cue cue) override { calls.push_back(std::string("cue ") + CueName(cue)); }
     void SetTimerEnabled(bool enabled) override {
         timerEnabled = enabled;
         calls.push_back(enabled ? "timer on" : "timer off");
     }
-    std::string NameformCaption() override { return caption; }
-    void SetNameformCaption(const std::string& c) override { caption = c; }
-    std::optional<std::string> ShowNameformModal() override {
+    std::optional<std::string> AskName() override {
         calls.push_back("dialog");
         if (duringDialog) duringDialog();
         return dialogName;
@@ -67,7 +61,7 @@ struct GameFixture {
     Game game{host};
 
     GameFixture() {
-        game.StartWithoutWindow();
+        game.Start();
         host.calls.clear();
     }
 

@@ -41,7 +41,7 @@ Move Bot::Choose(const GameState& state) {
         for (int column = 0; column < Board::Columns; ++column) {
             Game trial(host_);
             static_cast<GameState&>(trial) = state;
-            trial.CreateWorkList();
+            trial.WorkList = std::make_unique<std::deque<Cell*>>();
             const Move move{turns, column};
             Steer(trial, move, true);
             int64_t value = int64_t{trial.Score - state.Score} * 100 - StackCost(trial);
@@ -59,7 +59,7 @@ Move Bot::Choose(const GameState& state) {
 
 BotGame::BotGame(uint32_t seed) : state_(seed * 2654435761u + 1u) {
     host_.clock = seed % 86400000u;
-    game_.StartWithoutWindow();
+    game_.Start();
 }
 
 uint32_t BotGame::NextJitter() {

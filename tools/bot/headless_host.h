@@ -13,20 +13,12 @@ class HeadlessHost : public Host {
     int clears = 0;                    // clear cues given so far
     std::function<void()> atMessages;  // runs at every point where messages may run
 
-    void RenderBoard() override {}
-    void ShowPreviewTile(int, int32_t) override {}
-    void LabelsChanged() override {}
     void ProcessMessages() override {
         if (atMessages) atMessages();
     }
     void Pause(int) override {}
     void PlayCue(Cue cue) override { clears += cue == Cue::Clear; }
     void SetTimerEnabled(bool) override {}
-    std::string NameformCaption() override { return caption_; }
-    void SetNameformCaption(const std::string& caption) override { caption_ = caption; }
-    std::optional<std::string> ShowNameformModal() override { return name; }
+    std::optional<std::string> AskName() override { return name; }
     uint32_t TimeOfDayMs() override { return clock; }
-
-  private:
-    std::string caption_;
 };

@@ -54,10 +54,9 @@ char CellChar(int32_t code) {
 }  // namespace
 
 Scenario::Scenario(std::ostream& out) : out_(out), host_(out), game_(host_) {
-    host_.attach(game_);
     host_.runPendingMessages = [this] { RunQueued(); };
     // The main window's creation, with the clock at 0 and every board code 0.
-    game_.StartWithoutWindow();
+    game_.Start();
 }
 
 void Scenario::Run(const std::string& line) {

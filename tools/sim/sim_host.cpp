@@ -11,11 +11,10 @@ void SimHost::Pause(int ms) {
 }
 
 void SimHost::PlayCue(Cue cue) {
-    static const char* const names[] = {"start", "landA", "landB", "clear", "rise"};
-    out_ << "cue " << names[static_cast<int>(cue)] << '\n';
+    out_ << "cue " << CueName(cue) << '\n';
 }
 
-std::optional<std::string> SimHost::ShowNameformModal() {
+std::optional<std::string> SimHost::AskName() {
     out_ << "dialog\n";
     // The dialog's own message loop: queued commands run before it closes,
     // and keys meanwhile go to the dialog.

@@ -7,15 +7,11 @@
 
 #include "game/host.h"
 
-class Game;
-
 // The host of the headless driver: pauses take no time, nothing is drawn,
 // and every pause, cue, end of game and name dialog is printed as it happens.
 class SimHost : public Host {
   public:
     explicit SimHost(std::ostream& out) : out_(out) {}
-
-    void attach(Game& game) { game_ = &game; }
 
     // Runs queued commands at a point where pending window messages run.
     std::function<void()> runPendingMessages;
@@ -25,21 +21,14 @@ class SimHost : public Host {
     bool timerEnabled = true;
     bool dialogShown = false;
 
-    void RenderBoard() override {}
-    void ShowPreviewTile(int, int32_t) override {}
-    void LabelsChanged() override {}
     void ProcessMessages() override;
     void Pause(int ms) override;
     void PlayCue(Cue cue) override;
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
-    std::string NameformCaption() override { return caption_; }
-    void SetNameformCaption(const std::string& caption) override { caption_ = caption; }
-    std::optional<std::string> ShowNameformModal() override;
+    std::optional<std::string> AskName() override;
     void EndGameStarted() override;
     uint32_t TimeOfDayMs() override { return clock; }
 
   private:
     std::ostream& out_;
-    Game* game_ = nullptr;
-    std::string caption_ = "Nameform";
 };

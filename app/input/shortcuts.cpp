@@ -1,0 +1,72 @@
+#include "app/input/shortcuts.h"
+
+#include <QKeyEvent>
+
+#include "game/game.h"
+
+namespace {
+
+std::optional<int> ScaleAskedBy(const QKeyEvent& event, int scale) {
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    if (held != Qt::ControlModifier && held != (Qt::ControlModifier | Qt::ShiftModifier))
+        return std::nullopt;
+    switch (event.key()) {
+        case Qt::Key_Equal:
+        case Qt::Key_Plus:
+            return scale + 1;
+        case Qt::Key_Minus:
+            return scale - 1;
+        case Qt::Key_0:
+            return 1;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<ShortcutPress> ShortcutOf(const QKeyEvent& event, int scale) {
+    if (const std::optional<int> asked = ScaleAskedBy(event, scale))
+        return ShortcutPress{Shortcut::WindowScale, *asked};
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = !(held & (Qt::ControlModifier | Qt::AltModifier));
+    std::optional<Shortcut> shortcut;
+    switch (event.key()) {
+        case Qt::Key_P:
+        case Qt::Key_Pause:
+            if (plain) shortcut = Shortcut::PauseOrResume;
+            break;
+        case Qt::Key_M:
+            if (plain) shortcut = Shortcut::SoundOnOff;
+            break;
+        case Qt::Key_Menu:
+            if (plain) shortcut = Shortcut::Menu;
+            break;
+        case Qt::Key_F10:
+            if (held == Qt::ShiftModifier) shortcut = Shortcut::Menu;
+            break;
+        default:
+            break;
+    }
+    if (!shortcut) return std::nullopt;
+    return ShortcutPress{event.isAutoRepeat() ? Shortcut::Held : *shortcut};
+}
+
+int GameKeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            return 0;
+    }
+}
