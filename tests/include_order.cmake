@@ -1,0 +1,42 @@
+# No file of the game includes from a folder built after its own. Lowest
+# first: game/; records/settings/, records/libraries/, records/sound/;
+# view/; the name dialog in records/; app/.
+#   cmake -DSOURCE=<top of the tree> -P include_order.cmake
+function(rank_of path out)
+  if(path MATCHES "^game/")
+    set(rank 0)
+  elseif(path MATCHES "^records/(settings|libraries|sound)/")
+    set(rank 1)
+  elseif(path MATCHES "^view/")
+    set(rank 2)
+  elseif(path MATCHES "^records/[^/]+$")
+    set(rank 3)
+  elseif(path MATCHES "^app/")
+    set(rank 4)
+  else()
+    set(rank -1)
+  endif()
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE}
+  ${SOURCE}/game/*.cpp ${SOURCE}/game/*.h ${SOURCE}/records/*.cpp ${SOURCE}/records/*.h
+  ${SOURCE}/view/*.cpp ${SOURCE}/view/*.h ${SOURCE}/app/*.cpp ${SOURCE}/app/*.h)
+set(wrong "")
+foreach(file ${files})
+  rank_of(${file} own)
+  file(STRINGS ${SOURCE}/${file} includes REGEX "^#include \"[^\"]+\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*$" "\\1" included "${line}")
+    rank_of(${included} theirs)
+    if(theirs EQUAL -1)
+      list(APPEND wrong "${file} includes ${included}, which is none of the game's folders")
+    elseif(theirs GREATER own)
+      list(APPEND wrong "${file} includes ${included}, from a folder built after its own")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  list(JOIN wrong "\n  " text)
+  message(FATAL_ERROR "Includes against the order of the folders:\n  ${text}")
+endif()
