@@ -18,7 +18,7 @@ int32_t Game::StepPair() {
 
         host_.Pause(30);
         host_.PlayCue(k == 0 ? Cue::LandA : Cue::LandB);
-        if (!partner.Falling && !CheckGroups()) return -1;
+        if (!partner.Falling && (!CheckGroups() || EndAskedFor())) return -1;
     }
     host_.RenderBoard();
     return 0;

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <utility>
+
 void Game::Start(const TableReader& readTable) {
     ChainCount = 0;
     FallSpeed = 3;
@@ -119,6 +121,21 @@ void Game::EndGame() {
     labels.gameOver = true;
     labels.prompt = false;
     host_.LabelsChanged();
+}
+
+void Game::EndEarly() {
+    if (Idle || Closing) return;
+    if (Resolving) {
+        endAsked_ = true;
+        return;
+    }
+    EndGame();
+}
+
+bool Game::EndAskedFor() {
+    if (!std::exchange(endAsked_, false) || Idle) return false;
+    EndGame();
+    return true;
 }
 
 std::string Game::ScoreText() const {

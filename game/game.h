@@ -97,6 +97,11 @@ class Game : public GameState {
     void FormKeyDown(int key);
     void NewGame();
     void EndGame();
+    // The player ends the running game before its time: it ends as the stack
+    // reaching the top ends it, its score entering the table where it earns a
+    // place. Inside a chain resolution it ends once the chain has run. In the
+    // ready and game-over states, and once the window closes, it does nothing.
+    void EndEarly();
 
     // ---- pause -----------------------------------------------------------
     // Pauses a running game or resumes a paused one. While paused no tick
@@ -164,7 +169,11 @@ class Game : public GameState {
     void AddScore(int64_t points);
 
     Host& host_;
+    // An end asked for inside a chain, once it has run; true if it ended the game.
+    bool EndAskedFor();
+
     bool askingName_ = false;  // the name dialog is open
+    bool endAsked_ = false;    // EndEarly came inside a chain
     int waitingPlace_ = -1;    // the place of the score the name dialog asks a name for
     bool paused_ = false;
     uint32_t pausedAt_ = 0;   // the host's time of day when the pause began

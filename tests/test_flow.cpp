@@ -1,5 +1,6 @@
 // Game states, the tick's order of work and what each key does in each state.
 #include <QtTest>
+#include <algorithm>
 #include <sstream>
 
 #include "support/fake_host.h"
@@ -200,6 +201,58 @@ class TestFlow : public QObject {
         const std::string before = Snapshot(f.game);
         for (int key : {VK_RETURN, VK_RETURN, VK_DOWN, VK_LEFT}) f.game.FormKeyDown(key);
         QCOMPARE(Snapshot(f.game), before);
+    }
+
+    // The player's end of a game: at once while it runs, nothing otherwise.
+    void endEarly_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("ready") << "ready" << false;
+        QTest::newRow("game over") << "game over" << false;
+        QTest::newRow("both falling") << "both falling" << true;
+        QTest::newRow("at rest") << "at rest" << true;
+    }
+    void endEarly() {
+        QFETCH(QString, state);
+        QFETCH(bool, ends);
+        GameFixture f;
+        Prepare(f, state);
+        f.game.Score = 120;
+        f.host.calls.clear();
+        const std::string before = Snapshot(f.game);
+        f.game.EndEarly();
+        if (!ends) {
+            QCOMPARE(Snapshot(f.game), before);
+            QVERIFY(f.host.calls.empty());
+            return;
+        }
+        QVERIFY(f.game.Idle);
+        QVERIFY(f.game.labels.table && f.game.labels.gameOver);
+        QCOMPARE(f.host.calls,
+                 (std::vector<std::string>{"endgame", "dialog", "table saved", "labels"}));
+        QCOMPARE(f.game.HiScores[0], 120);
+    }
+
+    // Asked for inside a chain, the end waits until the chain has run: its
+    // points count, and the drop that started it stops there.
+    void endEarlyInsideAChain() {
+        GameFixture f;
+        Prepare(f, "both falling");
+        f.clear();
+        f.row(11, "1.....");
+        f.row(12, "1.....");
+        f.game.PieceA = {0, 157, 1, true};  // lands on them: three of colour 1
+        f.game.PieceB = {16, 157, 2, true};
+        f.host.atMessages.push_back([&] { f.game.EndEarly(); });
+        f.host.calls.clear();
+        f.game.FormKeyDown(VK_DOWN);
+        QVERIFY(f.game.Idle);
+        QCOMPARE(f.game.Score, 12);
+        QCOMPARE(f.host.count("pause 600"), 2);
+        const auto endgame = std::find(f.host.calls.begin(), f.host.calls.end(), "endgame");
+        QVERIFY(endgame != f.host.calls.end());
+        QCOMPARE(std::count(endgame, f.host.calls.end(), std::string("messages")), 0);
+        QCOMPARE(f.host.calls.back(), std::string("labels"));  // no redraw of a drop that ended
     }
 
     void blockInTheHiddenRowEndsTheGame() {
