@@ -21,9 +21,17 @@ namespace {
 
 enum class State { Ready, Playing, GameOver };
 
+// The window speaking Japanese, whatever the desktop's language.
+void SpeakJapanese(Tmainform& window) {
+    PlayerOptions options = window.Options();
+    options.language = LanguageChoice::Japanese;
+    window.ApplyOptions(options);
+}
+
 // A shown main window in the state asked for.
 struct Window : ScratchMainform {
     explicit Window(State state) {
+        SpeakJapanese(*this);
         show();
         activateWindow();
         if (!QTest::qWaitForWindowActive(this)) qWarning("the window never became active");
@@ -86,17 +94,18 @@ QStringList EntriesOf(const QMenu& menu) {
     return entries;
 }
 
-// The entries of the game's menu: the pause entry as given, then a size for
-// each factor that fits, the window's own checked, the sound, checked while
-// on, the controls and close.
+// The entries of the game's menu, each with its shortcut: a new game, the
+// pause entry as given, then a size for each factor that fits, the window's
+// own checked, the sound, checked while on, the language, the controls and
+// close.
 QStringList MenuEntries(const QString& pause, const Tmainform& window) {
-    QStringList entries{pause};
+    QStringList entries{"新シイ遊戯(&N)\tCtrl+N", pause};
     for (int scale = 1; scale <= window.LargestWindowScale(); ++scale)
         entries << QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : "") +
                        (scale == window.WindowScale() ? " (checked)" : "");
-    return entries << QString("音(&M)") + (window.SoundOn() ? " (checked)" : "")
-                   << "遊ビ方ト版(&H)…"
-                   << "閉ジル(&C)";
+    return entries << QString("音(&M)\tM") + (window.SoundOn() ? " (checked)" : "") << "言語(&L)"
+                   << "遊ビ方ト版(&H)…\tF1"
+                   << "閉ジル(&C)\tCtrl+Q";
 }
 
 }  // namespace
@@ -347,8 +356,8 @@ class TestWindowPause : public QObject {
         QTest::addColumn<QString>("pauseEntry");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<bool>("pausedAfter");
-        const QString running = "一時停止(&P)", paused = "再開(&P)",
-                      idle = "一時停止(&P) (disabled)";
+        const QString running = "一時停止(&P)\tP", paused = "再開(&P)\tP",
+                      idle = "一時停止(&P)\tP (disabled)";
         const QList<int> enter{Qt::Key_Return}, escape{Qt::Key_Escape};
         QTest::newRow("Enter pauses") << State::Playing << false << running << enter << true;
         QTest::newRow("P pauses") << State::Playing << false << running << QList<int>{Qt::Key_P}
@@ -399,6 +408,7 @@ class TestWindowPause : public QObject {
         ScratchSettings settings;
         {
             Tmainform w(settings.file());
+            SpeakJapanese(w);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             if (w.LargestWindowScale() < 2) QSKIP("the screen takes no larger size");
@@ -453,10 +463,11 @@ class TestWindowPause : public QObject {
             QTRY_COMPARE(w.SoundOn(), on);
             QTRY_VERIFY(!QApplication::activePopupWidget());
             QVERIFY(!w.Paused());
-            if (how == "menu") QVERIFY(shown.contains(on ? "音(&M)" : "音(&M) (checked)"));
+            if (how == "menu") QVERIFY(shown.contains(on ? "音(&M)\tM" : "音(&M)\tM (checked)"));
         };
         {
             Tmainform w(settings.file());
+            SpeakJapanese(w);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QVERIFY(w.SoundOn());
@@ -466,6 +477,7 @@ class TestWindowPause : public QObject {
             w.close();
         }
         Tmainform again(settings.file());
+        SpeakJapanese(again);
         QVERIFY(!again.SoundOn());
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
@@ -483,7 +495,7 @@ class TestWindowPause : public QObject {
         poll.callOnTimeout([&] {
             auto* box = w.findChild<TControlsBox*>();
             if (!box || !box->isVisible()) return;
-            text = box->text();
+            for (const QLabel* label : box->findChildren<QLabel*>()) text += label->text() + "\n";
             pausedWhileShown = w.Paused();
             box->accept();
         });
@@ -492,8 +504,8 @@ class TestWindowPause : public QObject {
         Key(w, Qt::Key_Menu);
         QTRY_VERIFY(!text.isEmpty());
         for (const char* part :
-             {"Wispet " WISPET_VERSION, "Enter", "Left, Right", "Up", "Down", "P, Pause",
-              "Ctrl+=, Ctrl++", "Ctrl+-", "Ctrl+0", "Menu, Shift+F10"})
+             {"Wispet " WISPET_VERSION, "Enter", "←, →", "↑", "↓", "P, Pause", "M", "Ctrl+N",
+              "Ctrl+=, Ctrl++", "Ctrl+-", "Ctrl+0", "F1", "Menu, Shift+F10", "Ctrl+Q"})
             QVERIFY2(text.contains(part), part);
         QVERIFY(text.contains("<a href=\"" + HomePage().toString() + "\">"));
         QVERIFY(pausedWhileShown);
