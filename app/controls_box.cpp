@@ -40,11 +40,12 @@ QLabel* Label(const QString& text, QWidget* parent, bool bold = false) {
     return label;
 }
 
-void AddRows(QGridLayout* grid, std::span<const ControlHelp> controls, QWidget* page) {
+// The rows of the controls; `setIn` pixels before the keys of a row under a heading.
+void AddRows(QGridLayout* grid, std::span<const ControlHelp> controls, QWidget* page, int setIn) {
     for (const ControlHelp& control : controls) {
         const int row = grid->rowCount();
         QLabel* keys = Label(ControlText(control.keys), page, true);
-        if (control.setIn) keys->setIndent(keys->fontMetrics().horizontalAdvance("MM"));
+        if (control.setIn) keys->setIndent(setIn);
         grid->addWidget(keys, row, 0);
         if (*control.does) grid->addWidget(Label(ControlText(control.does), page), row, 1);
     }
@@ -59,18 +60,18 @@ TControlsBox::TControlsBox(QWidget* owner) : QDialog(owner) {
 
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    const int gap = fontMetrics().height();
+    const int gap = fontMetrics().height(), setIn = fontMetrics().horizontalAdvance("MM");
     grid->setHorizontalSpacing(gap);
     grid->setSizeConstraint(QLayout::SetMinimumSize);
     grid->addWidget(Label(QString("%1 %2").arg(ProgramName, ProgramVersion), page, true), 0, 0, 1,
                     2);
     grid->setRowMinimumHeight(1, gap / 2);
-    AddRows(grid, Controls, page);
+    AddRows(grid, Controls, page, setIn);
     grid->setRowMinimumHeight(grid->rowCount(), gap / 2);
     //: ja: ゲームコントローラー
     grid->addWidget(Label(ControlsBox::tr("A game controller"), page, true), grid->rowCount(), 0, 1,
                     2);
-    AddRows(grid, PadControls, page);
+    AddRows(grid, PadControls, page, setIn);
     grid->setRowMinimumHeight(grid->rowCount(), gap / 2);
     const QString home = HomePage().toString().toHtmlEscaped();
     auto* link = new QLabel(QString("<a href=\"%1\">%1</a>").arg(home), page);

@@ -9,6 +9,8 @@
 // it does it scroll, within that area. Escape, Enter, OK and the pad's A or
 // B close it.
 class TControlsBox : public QDialog {
+    Q_OBJECT
+
   public:
     explicit TControlsBox(QWidget* owner);
 

@@ -61,7 +61,8 @@ constexpr const char* Lines[] = {
 // The line with what it names translated in turn: a folder's name stays as
 // it is, since no line matches it.
 QString Translated(const QString& line) {
-    static const QRegularExpression placeholder("%[12]");
+    // Made afresh: a save at the process's exit may come after statics are gone.
+    const QRegularExpression placeholder("%[12]");
     for (const char* source : Lines) {
         QString pattern;
         const QString english = QString::fromUtf8(source);
