@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "app/controls_box.h"
 #include "app/startup/identity.h"
@@ -107,6 +109,36 @@ QStringList MenuEntries(const QString& pause, const Tmainform& window) {
                    << "遊ビ方ト版(&H)…\tF1"
                    << "閉ジル(&C)\tCtrl+Q";
 }
+
+// Answers the new-game question once it is open: `yes` ends the game, else
+// the game is kept. What the game was doing while it asked is in `held`.
+class QuestionWatch : public QObject {
+  public:
+    QuestionWatch(Tmainform& window, std::optional<bool> yes) : window_(window), yes_(yes) {
+        timer_.callOnTimeout(this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != "newGameBox" || asked_) return;
+            asked_ = true;
+            const int32_t tag = window_.game.Tag;
+            QTest::qWait(250);
+            held_ = window_.Paused() && window_.game.Tag == tag;
+            text_ = box->text();
+            if (!yes_) return window_.Quit();
+            box->button(*yes_ ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        timer_.start(10);
+    }
+    bool asked() const { return asked_; }
+    bool held() const { return held_; }
+    QString text() const { return text_; }
+
+  private:
+    Tmainform& window_;
+    std::optional<bool> yes_;  // nothing: a quit comes instead
+    QTimer timer_;
+    bool asked_ = false, held_ = false;
+    QString text_;
+};
 
 }  // namespace
 
@@ -511,6 +543,116 @@ class TestWindowPause : public QObject {
         QVERIFY(pausedWhileShown);
         QTRY_VERIFY(!w.findChild<TControlsBox*>());
         QVERIFY(w.Paused());
+    }
+
+    // Ctrl+N, or the menu's New game: in the ready state a game starts, as
+    // Enter starts it; after a game the fresh board comes and a game starts.
+    // During a game, running or paused, the game is held while the game
+    // asks; kept, it goes on as it was; ended, it ends as the stack reaching
+    // the top ends it, the game-over table shown, also from a pause.
+    void newGame_data() {
+        QTest::addColumn<State>("state");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("fromTheMenu");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("ready") << State::Ready << false << false << false;
+        QTest::newRow("ready, from the menu") << State::Ready << false << true << false;
+        QTest::newRow("after a game") << State::GameOver << false << false << false;
+        QTest::newRow("running, kept") << State::Playing << false << false << false;
+        QTest::newRow("running, ended") << State::Playing << false << false << true;
+        QTest::newRow("running, ended from the menu") << State::Playing << false << true << true;
+        QTest::newRow("paused, kept") << State::Playing << true << false << false;
+        QTest::newRow("paused, ended") << State::Playing << true << false << true;
+    }
+    void newGame() {
+        QFETCH(State, state);
+        QFETCH(bool, paused);
+        QFETCH(bool, fromTheMenu);
+        QFETCH(bool, yes);
+        Window w(state);
+        w.game.HiScores.fill(1000000);  // no place in the table: no name dialog
+        if (paused) w.SetPaused(true);
+        QuestionWatch question(w, yes);
+        MenuWatch menu([](QMenu& open) { QTest::keyClick(&open, Qt::Key_N); });
+        if (fromTheMenu)
+            Key(w, Qt::Key_Menu);
+        else
+            Key(w, Qt::Key_N, Qt::ControlModifier);
+        if (state != State::Playing) {
+            QVERIFY(!question.asked());
+            QVERIFY(!w.game.Idle);  // a game runs
+            QVERIFY(!w.game.labels.prompt && !w.game.labels.table);
+            QTRY_VERIFY(w.game.Tag > 0);
+            return;
+        }
+        QTRY_VERIFY(question.asked());
+        QVERIFY(question.held());
+        QCOMPARE(question.text(), QString("此ノ遊戯ヲ終エマスカ？"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w.game.Idle, yes);
+        QCOMPARE(w.game.labels.gameOver, yes);
+        QCOMPARE(w.Paused(), paused && !yes);
+        if (!yes && !paused) QTRY_VERIFY(w.game.Tag > 0);
+    }
+
+    // Ended while paused inside a chain, the game lets the chain run to its
+    // end and scores it, then ends; the score enters the table.
+    void newGameInsideAChain() {
+        Window w(State::Playing);
+        Game& game = w.game;
+        game.HiScores.fill(0);
+        for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
+            for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
+        game.board.set(0, 12, 1);
+        game.board.set(1, 12, 1);
+        game.board.set(0, 11, 2);
+        game.board.set(1, 11, 2);
+        game.board.set(5, 12, Stone);
+        game.PieceA = {32, 176, 1, true};
+        game.PieceB = {32, 160, 2, true};
+        bool named = false;
+        QTimer nameDialog;
+        nameDialog.callOnTimeout([&] {
+            if (w.Nameform().isVisible() && !named) {
+                named = true;
+                w.Nameform().done(QDialog::Accepted);
+            }
+        });
+        nameDialog.start(10);
+        QuestionWatch question(w, true);
+        QTimer::singleShot(20, &w, [&] {
+            QVERIFY(game.Resolving);
+            Key(w, Qt::Key_P);
+            Key(w, Qt::Key_N, Qt::ControlModifier);
+        });
+        Key(w, Qt::Key_Down);  // returns once the chain has run
+        QVERIFY(question.asked());
+        QVERIFY(game.Idle);
+        QVERIFY(game.labels.gameOver);
+        QCOMPARE(game.Score, 12 + 576);
+        QVERIFY(named);
+        QCOMPARE(game.HiScores[0], 12 + 576);
+    }
+
+    // Ctrl+Q closes the game as its cross does; F1 opens the list of controls.
+    void ctrlQAndF1() {
+        Window w(State::Playing);
+        bool shown = false;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (auto* box = w.findChild<TControlsBox*>(); box && box->isVisible()) {
+                shown = w.Paused();
+                box->accept();
+            }
+        });
+        poll.start(10);
+        Key(w, Qt::Key_F1);
+        QVERIFY(shown);
+        Key(w, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);  // not Ctrl alone
+        QVERIFY(w.isVisible());
+        Key(w, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(QFile::exists(QString::fromStdString(w.file())));
     }
 
     // The menu's close entry closes the game as its cross does, and a close
