@@ -17,13 +17,14 @@ struct NewGame {
 // True when the player says the game under way is to end; false when not,
 // or when a quit closed the box.
 bool EndAsked(QWidget* owner) {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
-                    //: ja: 此ノ遊戯ヲ終エマスカ？
-                    NewGame::tr("End the game under way?"), QMessageBox::Yes | QMessageBox::No,
-                    owner);
-    box.setObjectName("newGameBox");
+    //: ja: 此ノ遊戯ヲ終エマスカ？
+    const QString question = NewGame::tr("End the game under way?");
     //: ja: 点ハ表ニ入ル程ナラ残リマス。
-    box.setInformativeText(NewGame::tr("Its score goes into the table if it earns a place."));
+    const QString score = NewGame::tr("Its score goes into the table if it earns a place.");
+    // One sentence a line, so that neither breaks.
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                    question + "\n" + score, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setObjectName("newGameBox");
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return ShowBox(box) && box.clickedButton() == box.button(QMessageBox::Yes);

@@ -222,7 +222,7 @@ class TestLanguage : public QObject {
         QVERIFY(QFile::copy(WISPET_EXE, program));
         if (!kept.isEmpty()) WriteFileBytes(folder.filePath("ini.ini"), kept);
         const bool japanese = spoken == Spoken::Japanese;
-        for (const QString& argument : {"--help", "level2"}) {
+        for (const QString argument : {"--help", "level2"}) {
             QProcess game;
             game.start(program, {argument});
             QVERIFY(game.waitForFinished(20000));

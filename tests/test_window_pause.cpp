@@ -587,7 +587,7 @@ class TestWindowPause : public QObject {
         }
         QTRY_VERIFY(question.asked());
         QVERIFY(question.held());
-        QCOMPARE(question.text(), QString("此ノ遊戯ヲ終エマスカ？"));
+        QCOMPARE(question.text(), QString("此ノ遊戯ヲ終エマスカ？\n点ハ表ニ入ル程ナラ残リマス。"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(w.game.Idle, yes);
         QCOMPARE(w.game.labels.gameOver, yes);
