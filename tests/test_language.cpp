@@ -14,7 +14,10 @@
 #include <QtTest>
 #include <functional>
 
+#include <system_error>
+
 #include "app/controls_box.h"
+#include "app/failure_text.h"
 #include "app/startup/language.h"
 #include "support/file_bytes.h"
 #include "support/scratch_mainform.h"
@@ -200,6 +203,48 @@ class TestLanguage : public QObject {
         // The table the first window saved as it closed follows.
         const QByteArray bytes = FileBytes(settings.folder() + "/ini.ini");
         QVERIFY2(bytes.startsWith("[Options]\nlanguage=desktop\n[HiScore]\n"), bytes.constData());
+    }
+
+    // A failure box speaks the language too, but for the settings file's own
+    // sentence and what another library says; the reasons the system gives
+    // in English come in Japanese.
+    void failureText_data() {
+        QTest::addColumn<LanguageChoice>("language");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        const auto ja = LanguageChoice::Japanese, en = LanguageChoice::English;
+        const QString cannot = "/home/p/.config/wispet/ini.ini に書き込めません\n";
+        const auto reason = [](int error) {
+            return QString::fromStdString(std::generic_category().message(error));
+        };
+        const QString lock = "another program holds the lock on the folder /home/p/.config/wispet";
+        QTest::newRow("the lock, in English") << en << cannot + lock << cannot + lock;
+        QTest::newRow("the lock")
+            << ja << cannot + lock
+            << cannot + "別ノプログラムガ フォルダ /home/p/.config/wispet ヲ押サエテイマス";
+        QTest::newRow("a full disk")
+            << ja << cannot + reason(ENOSPC) << cannot + "装置ニ空キガアリマセン";
+        QTest::newRow("a read-only file system")
+            << ja << cannot + reason(EROFS) << cannot + "読ムダケノファイルシステムデス";
+        QTest::newRow("no folder, for a file in the way")
+            << ja << cannot + "cannot make the folder /home/p/.config: " + reason(ENOTDIR)
+            << cannot + "フォルダ /home/p/.config ヲ作レマセン: フォルダデハアリマセン";
+        QTest::newRow("no sound output")
+            << ja
+            << "Cannot open the sound output: No available audio device\nTo play without sound, "
+               "start the game with SDL_AUDIODRIVER=dummy."
+            << "音ヲ出セマセン: No available audio device\n音無シデ遊ブニハ "
+               "SDL_AUDIODRIVER=dummy ヲ付ケテ起動シマス。";
+        QTest::newRow("a reason it does not know")
+            << ja << cannot + "Exec format error" << cannot + "Exec format error";
+    }
+    void failureText() {
+        QFETCH(LanguageChoice, language);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        SpeakLanguage(language);
+        QCOMPARE(FailureText(message.toStdString()), shown);
+        SpeakLanguage(LanguageChoice::Desktop);
     }
 
     // --help and a refused argument speak the language the copy's file

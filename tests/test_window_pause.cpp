@@ -23,6 +23,20 @@ namespace {
 
 enum class State { Ready, Playing, GameOver };
 
+// A pair about to land and start a chain of two: the 1s it completes score
+// 12, then the 2s that settle beside a 2 of the pair 576.
+void PairBeforeAChain(Game& game) {
+    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
+        for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
+    game.board.set(0, 12, 1);
+    game.board.set(1, 12, 1);
+    game.board.set(0, 11, 2);
+    game.board.set(1, 11, 2);
+    game.board.set(5, 12, Stone);  // the well is not emptied
+    game.PieceA = {32, 176, 1, true};
+    game.PieceB = {32, 160, 2, true};
+}
+
 // The window speaking Japanese, whatever the desktop's language.
 void SpeakJapanese(Tmainform& window) {
     PlayerOptions options = window.Options();
@@ -263,15 +277,7 @@ class TestWindowPause : public QObject {
         QFETCH(bool, close);
         Window w(State::Playing);
         Game& game = w.game;
-        for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-            for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
-        game.board.set(0, 12, 1);
-        game.board.set(1, 12, 1);
-        game.board.set(0, 11, 2);
-        game.board.set(1, 11, 2);
-        game.board.set(5, 12, Stone);      // the well is not emptied
-        game.PieceA = {32, 176, 1, true};  // completes the 1s; the 2s settle next to a 2 of PieceB
-        game.PieceB = {32, 160, 2, true};
+        PairBeforeAChain(game);
         QTimer::singleShot(20, &w, [&] {
             QVERIFY(game.Resolving);
             Key(w, Qt::Key_P);
@@ -601,15 +607,7 @@ class TestWindowPause : public QObject {
         Window w(State::Playing);
         Game& game = w.game;
         game.HiScores.fill(0);
-        for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-            for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
-        game.board.set(0, 12, 1);
-        game.board.set(1, 12, 1);
-        game.board.set(0, 11, 2);
-        game.board.set(1, 11, 2);
-        game.board.set(5, 12, Stone);
-        game.PieceA = {32, 176, 1, true};
-        game.PieceB = {32, 160, 2, true};
+        PairBeforeAChain(game);
         bool named = false;
         QTimer nameDialog;
         nameDialog.callOnTimeout([&] {
