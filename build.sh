@@ -24,7 +24,11 @@ esac
 # What the game needs to build and run.
 # SDL and libpulse are loaded once the window is up: only their headers are
 # needed to build, the libraries themselves (libsdl2-2.0-0, libpulse0) to play.
-packages=(cmake g++ make qt6-base-dev libsdl2-dev libpulse-dev fonts-ipafont-gothic)
+# Qt Linguist's tools compile the game's translations; Qt's own translations
+# (qt6-translations-l10n) put the toolkit's buttons and the command line's
+# help in the player's language, which the tests look at too.
+packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    libsdl2-dev libpulse-dev fonts-ipafont-gothic)
 # What the tests, the fuzzer and the benchmarks need besides.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
     xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils openbox pulseaudio pulseaudio-utils

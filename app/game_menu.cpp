@@ -1,9 +1,61 @@
 #include "app/game_menu.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>  // Q_DECLARE_TR_FUNCTIONS
+#include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 
+#include <utility>
+#include <vector>
+
+#include "app/startup/language.h"
 #include "view/skin.h"
+
+namespace {
+
+// The menu's texts, in the language the game speaks.
+struct Menu {
+    Q_DECLARE_TR_FUNCTIONS(Menu)
+};
+
+// Each language by its own name.
+QString NameOf(Spoken language) {
+    return language == Spoken::Japanese ? QStringLiteral("日本語") : QStringLiteral("English");
+}
+
+// The game's own keys choose their entries in the open menu too, whatever
+// letters the language gives the entries: P the pause, M the sound, F1 the
+// controls.
+class EntryKeys : public QObject {
+  public:
+    EntryKeys(QMenu& menu, std::initializer_list<std::pair<int, QAction*>> keys)
+        : menu_(menu), keys_(keys) {
+        menu.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &menu_ || event->type() != QEvent::KeyPress) return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        for (const auto& [key, action] : keys_) {
+            if (key != press->key() || !action->isEnabled()) continue;
+            menu_.setActiveAction(action);
+            QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(&menu_, &choose);
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    QMenu& menu_;
+    std::vector<std::pair<int, QAction*>> keys_;
+};
+
+}  // namespace
 
 MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     QMenu menu(owner);
@@ -11,35 +63,67 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     // At the desktop's own size, as its other menus: the toolkit's style
     // cuts off words of larger fonts that mix Japanese and Latin letters.
     menu.setFont(DefaultFont());
-    QAction* pause = menu.addAction(offer.paused ? "再開(&P)" : "一時停止(&P)");
+    //: ja: 新シイ遊戯(&N)
+    QAction* newGame = menu.addAction(Menu::tr("&New game") + "\tCtrl+N");
+    //: ja: 一時停止(&P)
+    QString pauseText = Menu::tr("&Pause");
+    //: ja: 再開(&P)
+    if (offer.paused) pauseText = Menu::tr("&Resume");
+    QAction* pause = menu.addAction(pauseText + "\tP");
     pause->setEnabled(offer.gameRuns);
     menu.addSeparator();
     QActionGroup sizes(&menu);
     for (int scale = 1; scale <= offer.largestScale; ++scale) {
+        //: ja: %1倍(&%1)
         QAction* size =
-            menu.addAction(QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : ""));
+            menu.addAction(Menu::tr("&%1×").arg(scale) + (scale == 1 ? "\tCtrl+0" : ""));
         size->setData(scale);
         size->setCheckable(true);
         size->setChecked(scale == offer.options.windowScale);
         sizes.addAction(size);
     }
     menu.addSeparator();
-    QAction* sound = menu.addAction("音(&M)");
+    //: ja: 音(&M)
+    QAction* sound = menu.addAction(Menu::tr("&Sound") + "\tM");
     sound->setCheckable(true);
     sound->setChecked(offer.options.soundOn);
+    //: ja: 言語(&L)
+    QMenu* languages = menu.addMenu(Menu::tr("&Language"));
+    languages->setObjectName("languageMenu");
+    languages->setFont(DefaultFont());
+    QActionGroup choices(languages);
+    const Spoken desktop = SpokenFor(LanguageChoice::Desktop, QLocale::system().uiLanguages());
+    for (const auto& [choice, text] :
+         {//: ja: デスクトップノ言語 (%1)
+          std::pair{LanguageChoice::Desktop, Menu::tr("The &desktop's (%1)").arg(NameOf(desktop))},
+          std::pair{LanguageChoice::English, QStringLiteral("&English")},
+          std::pair{LanguageChoice::Japanese, QStringLiteral("日本語(&J)")}}) {
+        QAction* language = languages->addAction(text);
+        language->setData(int(choice));
+        language->setCheckable(true);
+        language->setChecked(choice == offer.options.language);
+        choices.addAction(language);
+    }
     menu.addSeparator();
-    QAction* controls = menu.addAction("遊ビ方ト版(&H)…");
-    QAction* close = menu.addAction("閉ジル(&C)");
+    //: ja: 遊ビ方ト版(&H)…
+    QAction* controls = menu.addAction(Menu::tr("&Controls and version…") + "\tF1");
+    menu.addSeparator();
+    //: ja: 閉ジル(&C)
+    QAction* close = menu.addAction(Menu::tr("&Quit") + "\tCtrl+Q");
     if (offer.gameRuns) menu.setActiveAction(pause);
+    const EntryKeys keys(menu, {{Qt::Key_P, pause}, {Qt::Key_M, sound}, {Qt::Key_F1, controls}});
 
     const QAction* chosen = menu.exec(at);
     if (!chosen) return {};
-    if (chosen == pause) return {MenuChoice::PauseOrResume, offer.options};
-    if (chosen == controls) return {MenuChoice::Controls, offer.options};
-    if (chosen == close) return {MenuChoice::Close, offer.options};
+    if (chosen == newGame) return {MenuChoice::NewGame};
+    if (chosen == pause) return {MenuChoice::PauseOrResume};
+    if (chosen == controls) return {MenuChoice::Controls};
+    if (chosen == close) return {MenuChoice::Close};
     PlayerOptions options = offer.options;
     if (chosen == sound)
         options.soundOn = !options.soundOn;
+    else if (chosen->actionGroup() == &choices)
+        options.language = LanguageChoice(chosen->data().toInt());
     else
         options.windowScale = chosen->data().toInt();
     return {MenuChoice::Options, options};

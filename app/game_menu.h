@@ -14,15 +14,18 @@ struct MenuOffer {
     PlayerOptions options;  // as they are now
 };
 
-enum class MenuChoice { Nothing, PauseOrResume, Options, Controls, Close };
+enum class MenuChoice { Nothing, NewGame, PauseOrResume, Options, Controls, Close };
 
 struct MenuAnswer {
     MenuChoice choice = MenuChoice::Nothing;
-    PlayerOptions options;  // the options chosen, for MenuChoice::Options
+    PlayerOptions options = {};  // the options chosen, for MenuChoice::Options
 };
 
 // Shows the game's menu at `at`, in global coordinates, over `owner`, until
-// the player chooses an entry or leaves it. It works with the keyboard: the
-// arrows and Enter, Escape to leave, and the letter or digit of each entry,
-// the game's own key where it has one (P pauses, M switches the sound).
+// the player chooses an entry or leaves it: the game (a new one, the
+// pause), the window's size, the sound and the language, the controls, and
+// quitting, each with its shortcut beside it, in the language the game
+// speaks. It works with the keyboard: the arrows and Enter, Escape to leave,
+// and the letter or digit of each entry, the game's own key where it has
+// one (P pauses, M switches the sound).
 MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer);

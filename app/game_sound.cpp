@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdlib>
 
+#include "app/failure_text.h"
 #include "records/sound/wave_resources.h"
 #include "view/error_box.h"
 
@@ -10,9 +11,8 @@ GameSound::GameSound() = default;
 GameSound::~GameSound() = default;
 
 void GameSound::OpenWaves(QWidget* window) {
-    waves_ = OpenCueWaves(WaveMix1, [window](const std::string& why) {
-        ShowErrorBox(window, QString::fromStdString(why));
-    });
+    waves_ = OpenCueWaves(
+        WaveMix1, [window](const std::string& why) { ShowErrorBox(window, FailureText(why)); });
 }
 
 void GameSound::StartOutput() {
@@ -29,7 +29,7 @@ void GameSound::NoOutput() {
     // Unless a quit signal or the session's end closed the box: that has
     // closed the game, and saved its table, meanwhile, and the program ends
     // through its main loop.
-    if (ShowErrorBox(nullptr, QString::fromStdString(why))) std::exit(EXIT_FAILURE);
+    if (ShowErrorBox(nullptr, FailureText(why))) std::exit(EXIT_FAILURE);
 }
 
 void GameSound::FreeWaves() {

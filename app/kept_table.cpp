@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdlib>
 
+#include "app/failure_text.h"
 #include "game/game.h"
 #include "view/error_box.h"
 
@@ -48,7 +49,7 @@ void KeptTable::Save() {
         unsaved_ = false;
     } catch (const IniWriteError& error) {
         unsaved_ = true;
-        ShowErrorBox(window_, QString::fromStdString(error.what()));
+        ShowErrorBox(window_, FailureText(error.what()));
     }
 }
 

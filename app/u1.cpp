@@ -17,6 +17,7 @@
 #include "app/game_menu.h"
 #include "app/input/pad_routing.h"
 #include "app/input/shortcuts.h"
+#include "app/new_game.h"
 #include "app/startup/identity.h"
 #include "records/name.h"
 #include "view/draglabel.h"
@@ -48,9 +49,11 @@ Tmainform::Tmainform(const std::string& settingsFile)
     // the options the player chose last time, the size as far as today's
     // screen allows.
     const std::string settings = table.ReadText();
+    const PlayerOptions kept = ReadPlayerOptions(settings, LargestWindowScale());
+    SpeakLanguage(kept.language);  // before any box may open
     FormCreate();
     game.Start([&](HiScoreNames&, HiScoreValues&) { table.Load(settings); });
-    ApplyOptions(ReadPlayerOptions(settings, LargestWindowScale()));
+    ApplyOptions(kept);
     PlaceOnScreen(*this);
     Timer1.start();
 }
@@ -182,6 +185,15 @@ bool Tmainform::HandleShortcut(const QKeyEvent& event) {
             options.windowScale = press->scale;
             ChooseOptions(options);
             break;
+        case Shortcut::Controls:
+            ShowControls();
+            break;
+        case Shortcut::NewGame:
+            NewGameAsked(game, this);
+            break;
+        case Shortcut::Quit:
+            close();
+            break;
     }
     return true;
 }
@@ -264,11 +276,13 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
     }
     game.SetPaused(pausedAfterMenu_);
     if (answer.choice == MenuChoice::Controls) ShowControls();
+    if (answer.choice == MenuChoice::NewGame) NewGameAsked(game, this);
 }
 
 void Tmainform::ApplyOptions(const PlayerOptions& options) {
     SetWindowScale(options.windowScale);
     SetSoundOn(options.soundOn);
+    SpeakLanguage(options.language);
 }
 
 void Tmainform::ChooseOptions(const PlayerOptions& options) {

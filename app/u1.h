@@ -9,6 +9,7 @@
 #include "app/game_sound.h"
 #include "app/input/gamepads.h"
 #include "app/kept_table.h"
+#include "app/startup/language.h"
 #include "game/game.h"
 #include "records/settings/options_file.h"
 #include "view/art.h"
@@ -45,7 +46,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
 
     // The player's options as they are now, and as the window takes them:
     // the size is brought into 1 to LargestWindowScale().
-    PlayerOptions Options() const { return {WindowScale(), SoundOn()}; }
+    PlayerOptions Options() const { return {WindowScale(), SoundOn(), ChosenLanguage()}; }
     void ApplyOptions(const PlayerOptions& options);
 
     // The window's size: its 120 x 267 pixels enlarged by a whole factor, on
@@ -113,7 +114,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // The keyboard went to another program, the window was minimised or
     // hidden, or a controller was pulled out.
     void PauseByItself();
-    // The list of keys, the version and the home page; a running game pauses.
+    // The list of keys, the version and the home page (F1, the menu); a
+    // running game pauses.
     void ShowControls();
     // The player's choice, by keys or the menu: taken at once, and what
     // changed is kept for the next run (a failure is told on standard error).

@@ -86,7 +86,7 @@ TNameform::TNameform(QWidget& owner, const FramePictures& frame, QUrl homePage)
     connect(SpeedButton2, &QToolButton::clicked, this, &TNameform::SpeedButton2Click);
 
     Edit1 = PutInPlace(new NameEdit("Foo", this), "Edit1", NameDialogPlaces);
-    Edit1->setValidator(new NameValidator(Edit1));
+    Edit1->setValidator(new NameValidator(Edit1->text(), Edit1));
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Edit1->setInputMethodHints(Qt::ImhNone);
     Edit1->installEventFilter(this);

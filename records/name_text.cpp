@@ -1,6 +1,8 @@
 #include "records/name_text.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -25,6 +27,26 @@ int Characters(const QString& text) {
     int count = 0;
     while (boundaries.toNextBoundary() > 0) ++count;
     return count;
+}
+
+// The text as one line, if it fits in the three places.
+std::optional<QString> Fitting(const QString& text, int* cursor = nullptr) {
+    QString line = OneLineName(text, cursor);
+    if (Characters(line) > MaxNameCharacters) return std::nullopt;
+    return line;
+}
+
+// Where `held` became `text` with the cursor after what was put in: the
+// start of what was put in, at the end of what both begin with, on the
+// border of a character.
+int StartOfPut(const QString& held, const QString& text, int cursor) {
+    const QString heldBefore = held.left(held.size() - (text.size() - cursor));
+    int start = 0;
+    while (start < cursor && start < heldBefore.size() && heldBefore[start] == text[start]) ++start;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    boundaries.setPosition(start);
+    if (!boundaries.isAtBoundary()) start = int(boundaries.toPreviousBoundary());
+    return std::max(start, 0);
 }
 
 }  // namespace
@@ -53,6 +75,27 @@ QString OneLineName(const QString& text, int* cursor) {
 }
 
 QValidator::State NameValidator::validate(QString& text, int& cursor) const {
-    text = OneLineName(text, &cursor);
-    return Characters(text) <= MaxNameCharacters ? Acceptable : Invalid;
+    if (std::optional<QString> line = Fitting(text, &cursor)) {
+        text = held_ = *line;
+        return Acceptable;
+    }
+    const QString after = text.mid(cursor);
+    if (!held_.endsWith(after)) return Invalid;
+    const int start = StartOfPut(held_, text, cursor);
+    const QString before = text.left(start), put = text.mid(start, cursor - start);
+    // The longest run of the put-in characters, from their first, that fits.
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, put);
+    std::optional<QString> kept;
+    int keptCursor = 0;
+    for (qsizetype end = boundaries.toNextBoundary(); end > 0; end = boundaries.toNextBoundary()) {
+        int at = start + int(end);
+        std::optional<QString> line = Fitting(before + put.left(end) + after, &at);
+        if (!line) break;
+        kept = line;
+        keptCursor = at;
+    }
+    if (!kept || *kept == held_) return Invalid;
+    text = held_ = *kept;
+    cursor = keptCursor;
+    return Acceptable;
 }

@@ -74,6 +74,7 @@ class TestEnding : public QObject {
         QTest::newRow("failed save at the close, SIGINT") << "failed save at close" << int(SIGINT);
         QTest::newRow("no sound output, SIGHUP") << "no sound" << int(SIGHUP);
         QTest::newRow("no sound output, SIGTERM") << "no sound" << int(SIGTERM);
+        QTest::newRow("asked for a new game, SIGTERM") << "new game" << int(SIGTERM);
     }
     void signalWhileABoxIsOpen() {
         QFETCH(QString, box);
@@ -92,6 +93,7 @@ class TestEnding : public QObject {
             QVERIFY(game.EnterName(dialog, "Box"));
         }
         if (box == "failed save at close") game.ClickClose();
+        if (box == "new game") game.Keys(game.mainWindow(), {"Return", "ctrl+n"});
         QVERIFY2(!game.WaitForAnotherWindow().isEmpty(), "no box");
         lock.reset();  // the close's save then finds the folder free
 
@@ -113,6 +115,7 @@ class TestEnding : public QObject {
                 game.standardError().contains("に書き込めません\na folder, not a regular file"),
                 qPrintable(game.standardError()));
         }
+        if (box == "new game") QCOMPARE(NamesIn(game.iniPath()), DefaultNames);
         if (box == "no sound") {
             QCOMPARE(NamesIn(game.iniPath()), DefaultNames);
             QVERIFY2(game.standardError().contains("nosuchdriver"),

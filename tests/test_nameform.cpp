@@ -272,8 +272,8 @@ class TestNameform : public QObject {
     // Whatever the box takes, pasted or typed, is what the game is handed
     // back, and the high-score file gives it back unchanged. Line breaks and
     // the other control characters of a pasted text become one blank between
-    // words and go at either end; a paste that would make more than three
-    // characters is refused whole.
+    // words and go at either end; of a paste that would make more than three
+    // characters the first ones that fit are kept.
     void pastedNamesRoundTrip_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("name");
@@ -314,8 +314,8 @@ class TestNameform : public QObject {
                                                        << "a b";
         QTest::newRow("next line (U+0085)") << "a\u0085b"
                                             << "a b";
-        QTest::newRow("too long once on one line: refused") << "ab\ncd"
-                                                            << "Foo";
+        QTest::newRow("too long once on one line: what fits, no blank at the end") << "ab\ncd"
+                                                                                   << "ab";
     }
     void pastedNamesRoundTrip() {
         QFETCH(QString, pasted);
@@ -343,6 +343,57 @@ class TestNameform : public QObject {
         HiScoreFile(path).Load(read, readScores);
         QCOMPARE(read, names);
         QCOMPARE(readScores, scores);
+    }
+
+    // A paste replaces the selection, and of the pasted text the first whole
+    // characters (an emoji or a kanji counts as one) that fit in the three
+    // places are kept, the cursor after them; where none fits nothing changes.
+    void pasteKeepsWhatFits_data() {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("selectionStart");  // in UTF-16 units
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("all replaced by a longer name") << "Foo" << 0 << 3 << "Kimberly"
+                                                       << "Kim" << 3;
+        QTest::newRow("four emoji") << "Foo" << 0 << 3 << "😀😁😂🤣"
+                                    << "😀😁😂" << 6;
+        QTest::newRow("kanji after one letter kept") << "Foo" << 1 << 2 << "日本語"
+                                                     << "F日本" << 3;
+        QTest::newRow("into the middle") << "AB" << 1 << 0 << "xyz"
+                                         << "AxB" << 2;
+        QTest::newRow("a flag is one") << "A" << 1 << 0 << "🇯🇵🇫🇷!"
+                                       << "A🇯🇵🇫🇷" << 9;
+        QTest::newRow("an accent stays with its letter") << "AB" << 2 << 0 << "e\u0301fg"
+                                                         << "ABe\u0301" << 4;
+        QTest::newRow("no room: nothing changes") << "ABC" << 1 << 0 << "xyz"
+                                                  << "ABC" << 1;
+    }
+    void pasteKeepsWhatFits() {
+        QFETCH(QString, held);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selected);
+        QFETCH(QString, pasted);
+        QFETCH(QString, name);
+        QFETCH(int, cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        QString shown;
+        int shownCursor = -1;
+        QVERIFY(!Modal([&](QWindow* window) {
+            QLineEdit* edit = form_->Edit1;
+            edit->setText(held);
+            if (selected > 0)
+                edit->setSelection(selectionStart, selected);
+            else
+                edit->setCursorPosition(selectionStart);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            shown = edit->text();
+            shownCursor = edit->cursorPosition();
+            Send(window, {false, Qt::Key_Return});
+        }));
+        QCOMPARE(shown, name);
+        QCOMPARE(shownCursor, cursor);
     }
 
     void emptyNameHandedBack() {

@@ -102,6 +102,42 @@ class TestOptionsFile : public QObject {
         QCOMPARE(loaded.soundOn, soundOn);
     }
 
+    // The language: en or ja as the player chose it, the desktop's for
+    // anything else.
+    void readLanguage_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<LanguageChoice>("language");
+        QTest::newRow("no file") << QByteArray() << LanguageChoice::Desktop;
+        QTest::newRow("en") << QByteArray("[Options]\nlanguage=en\n") << LanguageChoice::English;
+        QTest::newRow("ja") << QByteArray("[Options]\nlanguage=ja\n") << LanguageChoice::Japanese;
+        QTest::newRow("desktop") << QByteArray("[Options]\nlanguage=desktop\n")
+                                 << LanguageChoice::Desktop;
+        QTest::newRow("as a hand may write it")
+            << QByteArray("[OPTIONS]\r\nLanguage = JA \r\n") << LanguageChoice::Japanese;
+        QTest::newRow("a language the game does not speak")
+            << QByteArray("[Options]\nlanguage=fr\n") << LanguageChoice::Desktop;
+        QTest::newRow("a whole locale")
+            << QByteArray("[Options]\nlanguage=ja_JP.UTF-8\n") << LanguageChoice::Desktop;
+    }
+    void readLanguage() {
+        QFETCH(QByteArray, text);
+        QFETCH(LanguageChoice, language);
+        QCOMPARE(ReadPlayerOptions(text.toStdString(), 3).language, language);
+    }
+
+    // A language chosen is written alone; the desktop's again is written as such.
+    void languageSaved() {
+        WriteFileBytes(path_, Table);
+        OptionsFile options(path_.toStdString());
+        PlayerOptions japanese;
+        japanese.language = LanguageChoice::Japanese;
+        options.Save({}, japanese);
+        QCOMPARE(FileBytes(path_), Table + "[Options]\nlanguage=ja\n");
+        options.Save(japanese, {});
+        QCOMPARE(FileBytes(path_), Table + "[Options]\nlanguage=desktop\n");
+        QCOMPARE(ReadPlayerOptions(FileBytes(path_).toStdString(), 3), PlayerOptions{});
+    }
+
     // Only the options that changed are written, after the table, which
     // stays as it stood to the byte; a save of the table keeps the options.
     void savedBesideTheTable() {

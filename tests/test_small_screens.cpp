@@ -2,6 +2,7 @@
 // without: both windows open on the screen, the name dialog centred on the
 // game; a game window taller than the screen keeps its whole title bar and
 // its cross on it, so that it can still be dragged, and closed by its cross.
+// The list of controls, frame and all, opens within the screen at every size.
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +74,61 @@ class TestSmallScreens : public QObject {
         QVERIFY(game.EnterName(dialog, "Sml"));
 
         game.Click(game.mainWindow(), 108 * scale, 11 * scale);
+        QCOMPARE(game.WaitForExit(), 0);
+    }
+
+    // F1 at the game's own sizes: the box, with the window manager's frame
+    // around it, lies on the screen, in either language.
+    void controlsBoxOnScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("openbox");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("640 x 480 at 1x, no window manager")
+            << QSize(640, 480) << 1 << false << "ja_JP.UTF-8";
+        QTest::newRow("800 x 600 at 2x, openbox") << QSize(800, 600) << 2 << true << "ja_JP.UTF-8";
+        QTest::newRow("1024 x 820 at 3x, openbox") << QSize(1024, 820) << 3 << true << "C";
+    }
+    void controlsBoxOnScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(int, size);
+        QFETCH(bool, openbox);
+        QFETCH(QString, lang);
+        PrivateDisplay x({.windowManager = openbox, .screen = screen});
+        QVERIFY2(!x.name().isEmpty(), qPrintable("no Xvfb or openbox: " + x.errors()));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile ini(folder.filePath("ini.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QString("[Options]\nsize=%1\n").arg(size).toUtf8());
+        ini.close();
+        GameCopy game(folder.path(), x.name());
+        game.SetEnv("LANG", lang);
+        QVERIFY(game.Start());
+        QCOMPARE(Geometry(x, game.mainWindow()).size(), QSize(120, 267) * size);
+        game.Keys(game.mainWindow(), {"F1"});
+        const QString box = game.WaitForAnotherWindow();
+        QVERIFY2(!box.isEmpty(), "F1 opened no box");
+        if (openbox) QVERIFY(x.SyncWindowManager());
+        QRect frame = Geometry(x, box);
+        // The frame the window manager put around it: left, right, top, bottom.
+        const QStringList extents =
+            QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)")
+                .match(ToolOutput("xprop", {"-id", box, "_NET_FRAME_EXTENTS"}, "DISPLAY", x.name()))
+                .capturedTexts();
+        if (openbox) QCOMPARE(extents.size(), 5);
+        if (extents.size() == 5)
+            frame.adjust(-extents[1].toInt(), -extents[3].toInt(), extents[2].toInt(),
+                         extents[4].toInt());
+        QVERIFY2(QRect(QPoint(0, 0), screen).contains(frame),
+                 qPrintable(QString("the box at %1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        game.Keys(box, {"Escape"});
+        QVERIFY(game.WaitForWindows(1).size() == 1);
+        QVERIFY(game.Signal(SIGTERM));
         QCOMPARE(game.WaitForExit(), 0);
     }
 };

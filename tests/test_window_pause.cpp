@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "app/controls_box.h"
 #include "app/startup/identity.h"
@@ -21,9 +23,30 @@ namespace {
 
 enum class State { Ready, Playing, GameOver };
 
+// A pair about to land and start a chain of two: the 1s it completes score
+// 12, then the 2s that settle beside a 2 of the pair 576.
+void PairBeforeAChain(Game& game) {
+    ClearWell(game);
+    game.board.set(0, 12, 1);
+    game.board.set(1, 12, 1);
+    game.board.set(0, 11, 2);
+    game.board.set(1, 11, 2);
+    game.board.set(5, 12, Stone);  // the well is not emptied
+    game.PieceA = {32, 176, 1, true};
+    game.PieceB = {32, 160, 2, true};
+}
+
+// The window speaking Japanese, whatever the desktop's language.
+void SpeakJapanese(Tmainform& window) {
+    PlayerOptions options = window.Options();
+    options.language = LanguageChoice::Japanese;
+    window.ApplyOptions(options);
+}
+
 // A shown main window in the state asked for.
 struct Window : ScratchMainform {
     explicit Window(State state) {
+        SpeakJapanese(*this);
         if (!InFront()) qWarning("the window never became active");
         if (state != State::Ready) game.FormKeyDown(VK_RETURN);
         if (state == State::GameOver) {
@@ -84,18 +107,49 @@ QStringList EntriesOf(const QMenu& menu) {
     return entries;
 }
 
-// The entries of the game's menu: the pause entry as given, then a size for
-// each factor that fits, the window's own checked, the sound, checked while
-// on, the controls and close.
+// The entries of the game's menu, each with its shortcut: a new game, the
+// pause entry as given, then a size for each factor that fits, the window's
+// own checked, the sound, checked while on, the language, the controls and
+// close.
 QStringList MenuEntries(const QString& pause, const Tmainform& window) {
-    QStringList entries{pause};
+    QStringList entries{"新シイ遊戯(&N)\tCtrl+N", pause};
     for (int scale = 1; scale <= window.LargestWindowScale(); ++scale)
         entries << QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : "") +
                        (scale == window.WindowScale() ? " (checked)" : "");
-    return entries << QString("音(&M)") + (window.SoundOn() ? " (checked)" : "")
-                   << "遊ビ方ト版(&H)…"
-                   << "閉ジル(&C)";
+    return entries << QString("音(&M)\tM") + (window.SoundOn() ? " (checked)" : "") << "言語(&L)"
+                   << "遊ビ方ト版(&H)…\tF1"
+                   << "閉ジル(&C)\tCtrl+Q";
 }
+
+// Answers the new-game question once it is open: `yes` ends the game, else
+// the game is kept. What the game was doing while it asked is in `held`.
+class QuestionWatch : public QObject {
+  public:
+    QuestionWatch(Tmainform& window, std::optional<bool> yes) : window_(window), yes_(yes) {
+        timer_.callOnTimeout(this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != "newGameBox" || asked_) return;
+            asked_ = true;
+            const int32_t tag = window_.game.Tag;
+            QTest::qWait(250);
+            held_ = window_.Paused() && window_.game.Tag == tag;
+            text_ = box->text();
+            if (!yes_) return window_.Quit();
+            box->button(*yes_ ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        timer_.start(10);
+    }
+    bool asked() const { return asked_; }
+    bool held() const { return held_; }
+    QString text() const { return text_; }
+
+  private:
+    Tmainform& window_;
+    std::optional<bool> yes_;  // nothing: a quit comes instead
+    QTimer timer_;
+    bool asked_ = false, held_ = false;
+    QString text_;
+};
 
 }  // namespace
 
@@ -220,14 +274,7 @@ class TestWindowPause : public QObject {
         QFETCH(bool, close);
         Window w(State::Playing);
         Game& game = w.game;
-        ClearWell(game);
-        game.board.set(0, 12, 1);
-        game.board.set(1, 12, 1);
-        game.board.set(0, 11, 2);
-        game.board.set(1, 11, 2);
-        game.board.set(5, 12, Stone);      // the well is not emptied
-        game.PieceA = {32, 176, 1, true};  // completes the 1s; the 2s settle next to a 2 of PieceB
-        game.PieceB = {32, 160, 2, true};
+        PairBeforeAChain(game);
         QTimer::singleShot(20, &w, [&] {
             QVERIFY(game.Resolving);
             Key(w, Qt::Key_P);
@@ -344,8 +391,8 @@ class TestWindowPause : public QObject {
         QTest::addColumn<QString>("pauseEntry");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<bool>("pausedAfter");
-        const QString running = "一時停止(&P)", paused = "再開(&P)",
-                      idle = "一時停止(&P) (disabled)";
+        const QString running = "一時停止(&P)\tP", paused = "再開(&P)\tP",
+                      idle = "一時停止(&P)\tP (disabled)";
         const QList<int> enter{Qt::Key_Return}, escape{Qt::Key_Escape};
         QTest::newRow("Enter pauses") << State::Playing << false << running << enter << true;
         QTest::newRow("P pauses") << State::Playing << false << running << QList<int>{Qt::Key_P}
@@ -396,6 +443,7 @@ class TestWindowPause : public QObject {
         ScratchSettings settings;
         {
             Tmainform w(settings.file());
+            SpeakJapanese(w);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             if (w.LargestWindowScale() < 2) QSKIP("the screen takes no larger size");
@@ -450,10 +498,11 @@ class TestWindowPause : public QObject {
             QTRY_COMPARE(w.SoundOn(), on);
             QTRY_VERIFY(!QApplication::activePopupWidget());
             QVERIFY(!w.Paused());
-            if (how == "menu") QVERIFY(shown.contains(on ? "音(&M)" : "音(&M) (checked)"));
+            if (how == "menu") QVERIFY(shown.contains(on ? "音(&M)\tM" : "音(&M)\tM (checked)"));
         };
         {
             Tmainform w(settings.file());
+            SpeakJapanese(w);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QVERIFY(w.SoundOn());
@@ -463,6 +512,7 @@ class TestWindowPause : public QObject {
             w.close();
         }
         Tmainform again(settings.file());
+        SpeakJapanese(again);
         QVERIFY(!again.SoundOn());
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
@@ -480,7 +530,7 @@ class TestWindowPause : public QObject {
         poll.callOnTimeout([&] {
             auto* box = w.findChild<TControlsBox*>();
             if (!box || !box->isVisible()) return;
-            text = box->text();
+            for (const QLabel* label : box->findChildren<QLabel*>()) text += label->text() + "\n";
             pausedWhileShown = w.Paused();
             box->accept();
         });
@@ -489,13 +539,115 @@ class TestWindowPause : public QObject {
         Key(w, Qt::Key_Menu);
         QTRY_VERIFY(!text.isEmpty());
         for (const char* part :
-             {"Wispet " WISPET_VERSION, "Enter", "Left, Right", "Up", "Down", "P, Pause",
-              "Ctrl+=, Ctrl++", "Ctrl+-", "Ctrl+0", "Menu, Shift+F10"})
+             {"Wispet " WISPET_VERSION, "Enter", "←, →", "↑", "↓", "P, Pause", "M", "Ctrl+N",
+              "Ctrl+=, Ctrl++", "Ctrl+-", "Ctrl+0", "F1", "Menu, Shift+F10", "Ctrl+Q"})
             QVERIFY2(text.contains(part), part);
         QVERIFY(text.contains("<a href=\"" + HomePage().toString() + "\">"));
         QVERIFY(pausedWhileShown);
         QTRY_VERIFY(!w.findChild<TControlsBox*>());
         QVERIFY(w.Paused());
+    }
+
+    // Ctrl+N, or the menu's New game: in the ready state a game starts, as
+    // Enter starts it; after a game the fresh board comes and a game starts.
+    // During a game, running or paused, the game is held while the game
+    // asks; kept, it goes on as it was; ended, it ends as the stack reaching
+    // the top ends it, the game-over table shown, also from a pause.
+    void newGame_data() {
+        QTest::addColumn<State>("state");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("fromTheMenu");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("ready") << State::Ready << false << false << false;
+        QTest::newRow("ready, from the menu") << State::Ready << false << true << false;
+        QTest::newRow("after a game") << State::GameOver << false << false << false;
+        QTest::newRow("running, kept") << State::Playing << false << false << false;
+        QTest::newRow("running, ended") << State::Playing << false << false << true;
+        QTest::newRow("running, ended from the menu") << State::Playing << false << true << true;
+        QTest::newRow("paused, kept") << State::Playing << true << false << false;
+        QTest::newRow("paused, ended") << State::Playing << true << false << true;
+    }
+    void newGame() {
+        QFETCH(State, state);
+        QFETCH(bool, paused);
+        QFETCH(bool, fromTheMenu);
+        QFETCH(bool, yes);
+        Window w(state);
+        w.game.HiScores.fill(1000000);  // no place in the table: no name dialog
+        if (paused) w.SetPaused(true);
+        QuestionWatch question(w, yes);
+        MenuWatch menu([](QMenu& open) { QTest::keyClick(&open, Qt::Key_N); });
+        if (fromTheMenu)
+            Key(w, Qt::Key_Menu);
+        else
+            Key(w, Qt::Key_N, Qt::ControlModifier);
+        if (state != State::Playing) {
+            QVERIFY(!question.asked());
+            QVERIFY(!w.game.Idle);  // a game runs
+            QVERIFY(!w.game.labels.prompt && !w.game.labels.table);
+            QTRY_VERIFY(w.game.Tag > 0);
+            return;
+        }
+        QTRY_VERIFY(question.asked());
+        QVERIFY(question.held());
+        QCOMPARE(question.text(), QString("此ノ遊戯ヲ終エマスカ？\n点ハ表ニ入ル程ナラ残リマス。"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w.game.Idle, yes);
+        QCOMPARE(w.game.labels.gameOver, yes);
+        QCOMPARE(w.Paused(), paused && !yes);
+        if (!yes && !paused) QTRY_VERIFY(w.game.Tag > 0);
+    }
+
+    // Ended while paused inside a chain, the game lets the chain run to its
+    // end and scores it, then ends; the score enters the table.
+    void newGameInsideAChain() {
+        Window w(State::Playing);
+        Game& game = w.game;
+        game.HiScores.fill(0);
+        PairBeforeAChain(game);
+        bool named = false;
+        QTimer nameDialog;
+        nameDialog.callOnTimeout([&] {
+            if (w.Nameform().isVisible() && !named) {
+                named = true;
+                w.Nameform().done(QDialog::Accepted);
+            }
+        });
+        nameDialog.start(10);
+        QuestionWatch question(w, true);
+        QTimer::singleShot(20, &w, [&] {
+            QVERIFY(game.Resolving);
+            Key(w, Qt::Key_P);
+            Key(w, Qt::Key_N, Qt::ControlModifier);
+        });
+        Key(w, Qt::Key_Down);  // returns once the chain has run
+        QVERIFY(question.asked());
+        QVERIFY(game.Idle);
+        QVERIFY(game.labels.gameOver);
+        QCOMPARE(game.Score, 12 + 576);
+        QVERIFY(named);
+        QCOMPARE(game.HiScores[0], 12 + 576);
+    }
+
+    // Ctrl+Q closes the game as its cross does; F1 opens the list of controls.
+    void ctrlQAndF1() {
+        Window w(State::Playing);
+        bool shown = false;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            if (auto* box = w.findChild<TControlsBox*>(); box && box->isVisible()) {
+                shown = w.Paused();
+                box->accept();
+            }
+        });
+        poll.start(10);
+        Key(w, Qt::Key_F1);
+        QVERIFY(shown);
+        Key(w, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);  // not Ctrl alone
+        QVERIFY(w.isVisible());
+        Key(w, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(QFile::exists(QString::fromStdString(w.file())));
     }
 
     // The menu's close entry closes the game as its cross does, and a close

@@ -8,7 +8,7 @@
 namespace {
 
 bool ending = false;
-QList<QMessageBox*> openBoxes;
+QList<QDialog*> openBoxes;
 
 void Tell(const QString& text) {
     std::fprintf(stderr, "wispet: %s\n", qPrintable(text));
@@ -16,7 +16,7 @@ void Tell(const QString& text) {
 
 }  // namespace
 
-bool ShowBox(QMessageBox& box) {
+bool ShowBox(QDialog& box) {
     if (ending) return false;
     openBoxes.append(&box);
     box.exec();
@@ -34,5 +34,5 @@ bool ShowErrorBox(QWidget* parent, const QString& text) {
 
 void EndErrorBoxes() {
     ending = true;
-    for (QMessageBox* box : openBoxes) box->done(QMessageBox::Ok);
+    for (QDialog* box : openBoxes) box->done(QDialog::Rejected);
 }

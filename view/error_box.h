@@ -1,6 +1,6 @@
 #pragma once
 
-class QMessageBox;
+class QDialog;
 class QString;
 class QWidget;
 
@@ -18,7 +18,7 @@ bool ShowErrorBox(QWidget* parent, const QString& text);
 // Shows any other box of the program modally under the same rule: closed by
 // EndErrorBoxes, and not shown once the end has begun. True once the player
 // has closed it.
-bool ShowBox(QMessageBox& box);
+bool ShowBox(QDialog& box);
 
 // Closes every open box; later error boxes only write to standard error.
 void EndErrorBoxes();

@@ -45,6 +45,15 @@ std::optional<ShortcutPress> ShortcutOf(const QKeyEvent& event, int scale) {
         case Qt::Key_F10:
             if (held == Qt::ShiftModifier) shortcut = Shortcut::Menu;
             break;
+        case Qt::Key_F1:
+            if (plain) shortcut = Shortcut::Controls;
+            break;
+        case Qt::Key_N:
+            if (held == Qt::ControlModifier) shortcut = Shortcut::NewGame;
+            break;
+        case Qt::Key_Q:
+            if (held == Qt::ControlModifier) shortcut = Shortcut::Quit;
+            break;
         default:
             break;
     }

@@ -12,6 +12,9 @@ enum class Shortcut {
     SoundOnOff,     // M
     Menu,           // the Menu key or Shift+F10
     WindowScale,    // Ctrl+= or Ctrl++ a size larger, Ctrl+- smaller, Ctrl+0 the own size
+    Controls,       // F1: the list of controls
+    NewGame,        // Ctrl+N
+    Quit,           // Ctrl+Q
 };
 
 struct ShortcutPress {
@@ -21,8 +24,9 @@ struct ShortcutPress {
 
 // The shortcut `event` is, the window being at `scale`; nothing for any
 // other key. The sizes take the main keys or the keypad, with Shift or
-// without (Shift is often needed to type + at all), never Alt or Meta; the
-// other shortcuts are plain keys, without Ctrl or Alt.
+// without (Shift is often needed to type + at all), never Alt or Meta;
+// Ctrl+N and Ctrl+Q take Ctrl alone; the other shortcuts are plain keys,
+// without Ctrl or Alt.
 std::optional<ShortcutPress> ShortcutOf(const QKeyEvent& event, int scale);
 
 // The game's virtual-key code of `event`: Enter and the arrows; 0 for any

@@ -3,10 +3,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "app/input/controls.h"
 #include "app/startup/identity.h"
+#include "app/startup/language.h"
 
 namespace {
 
@@ -14,57 +17,124 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// The texts of the answers, in the language the game speaks.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// Columns a terminal gives the text: two for a wide character (kanji, kana,
+// full-width forms), one for any other.
+int Columns(const QString& text) {
+    int columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+QString KeysText(const ControlHelp& control) {
+    return (control.setIn ? "  " : "") + ControlText(control.keys);
+}
+
+// The rows of a list of controls, their keys in one column.
+QString Rows(std::span<const ControlHelp> controls, int keysWidth) {
+    QString rows;
+    for (const ControlHelp& control : controls) {
+        const QString keys = KeysText(control);
+        rows += "\n  " + keys;
+        if (*control.does)
+            rows += QString(keysWidth - Columns(keys) + 2, ' ') + ControlText(control.does);
+    }
+    return rows;
+}
+
+QString Description() {
+    int keysWidth = 0;
+    for (std::span<const ControlHelp> controls :
+         {std::span<const ControlHelp>(Controls), std::span<const ControlHelp>(PadControls)})
+        for (const ControlHelp& control : controls)
+            keysWidth = std::max(keysWidth, Columns(KeysText(control)));
+    //: ja: %1: %2。
+    QString text = CommandLineText::tr("%1, a %2.");
+    text = text.arg(ProgramName, QCoreApplication::translate("Identity", ProgramSummary));
+    //: ja: キー:
+    text += "\n\n" + CommandLineText::tr("Keys:") + Rows(Controls, keysWidth);
+    //: ja: ゲームコントローラー:
+    text += "\n\n" + CommandLineText::tr("A game controller:") + Rows(PadControls, keysWidth);
+    return text;
+}
+
+// The game's command line, its texts in the language spoken when it is read.
+struct CommandLine {
+    explicit CommandLine(const QStringList& arguments) {
+        parser.setApplicationDescription(Description());
+        //: ja: 此ノ説明ヲ出シテ終ワル。
+        help.setDescription(CommandLineText::tr("Show this help and exit."));
+        //: ja: 版ヲ出シテ終ワル。
+        version.setDescription(CommandLineText::tr("Show the version and exit."));
+        parser.addOption(help);
+        parser.addOption(version);
+        // The toolkit's own options, which the application object takes for
+        // itself once it exists; a desktop session that restores the game
+        // passes -session.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const char* name :
+             {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+              "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+              "name", "title", "style", "stylesheet", "visual"}) {
+            QCommandLineOption option(name, {}, "value");
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb"}) {
+            QCommandLineOption option(name);
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        parsed = parser.parse(arguments);
+    }
+
+    bool StartsTheGame() const {
+        return parsed && parser.positionalArguments().isEmpty() && !parser.isSet(help) &&
+               !parser.isSet(version);
+    }
+
+    QCommandLineParser parser;
+    QCommandLineOption help{{"h", "help"}};
+    QCommandLineOption version{{"v", "version"}};
+    bool parsed = false;
+};
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-
-    QCommandLineParser parser;
-    QString description = QString(ProgramName) + ", a " + ProgramSummary + ".\n\nKeys:";
-    for (const ControlHelp& control : Controls)
-        description += QString("\n  %1  %2").arg(control.keys, -20).arg(control.does);
-    description += "\n\nA game controller:";
-    for (const ControlHelp& control : PadControls)
-        description += QString("\n  %1  %2").arg(control.keys, -20).arg(control.does);
-    parser.setApplicationDescription(description);
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
-    parser.addOption(help);
-    parser.addOption(version);
-    // The toolkit's own options, which the application object takes for itself
-    // once it exists; a desktop session that restores the game passes -session.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const char* name :
-         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
-          "name", "title", "style", "stylesheet", "visual"}) {
-        QCommandLineOption option(name, {}, "value");
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb"}) {
-        QCommandLineOption option(name);
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
-    const bool parsed = parser.parse(arguments);
-    const QStringList extra = parser.positionalArguments();
-    if (parsed && extra.isEmpty() && !parser.isSet(help) && !parser.isSet(version))
-        return std::nullopt;
+    if (CommandLine(arguments).StartsTheGame()) return std::nullopt;
 
     // The help text names the program as it was started, which takes the
-    // application object; a plain one needs no display.
+    // application object; a plain one needs no display. The answer is in
+    // the language the game speaks, the player's choice kept in the
+    // settings file.
     QCoreApplication application(argc, argv);
-    if (!parsed || !extra.isEmpty()) {
+    SpeakLanguage(KeptLanguage());
+    const CommandLine line(arguments);
+    const QCommandLineParser& parser = line.parser;
+    const QStringList extra = parser.positionalArguments();
+    if (!line.parsed || !extra.isEmpty()) {
+        //: ja: 余計ナ引数 '%1' ガアリマス。
         const QString error =
-            parsed ? QString("Unexpected argument '%1'.").arg(extra.first()) : parser.errorText();
+            line.parsed ? CommandLineText::tr("Unexpected argument '%1'.").arg(extra.first())
+                        : parser.errorText();
         Print(stderr, QString("%1: %2\n%3")
                           .arg(QFileInfo(arguments.value(0)).fileName(), error, parser.helpText()));
         return 2;
     }
-    if (parser.isSet(help))
+    if (parser.isSet(line.help))
         Print(stdout, parser.helpText());
     else
         Print(stdout, QCoreApplication::applicationName() + " " +

@@ -2,14 +2,42 @@
 
 #include <cctype>
 
+namespace {
+
+// The word stored under key, without blanks and in small letters.
+std::string ReadWord(std::string_view text, const char* key, const char* def) {
+    std::string word = ReadIniString(text, OptionsSection, key, def);
+    std::erase_if(word, [](char c) { return c == ' ' || c == '\t'; });
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
+
+LanguageChoice LanguageOfWord(const std::string& word) {
+    if (word == "en") return LanguageChoice::English;
+    if (word == "ja") return LanguageChoice::Japanese;
+    return LanguageChoice::Desktop;
+}
+
+const char* WordOf(LanguageChoice language) {
+    switch (language) {
+        case LanguageChoice::English:
+            return "en";
+        case LanguageChoice::Japanese:
+            return "ja";
+        case LanguageChoice::Desktop:
+            break;
+    }
+    return "desktop";
+}
+
+}  // namespace
+
 PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale) {
     PlayerOptions options;
     const int32_t scale = ReadIniInteger(text, OptionsSection, WindowScaleKey, 0);
     if (scale >= 1 && scale <= largestScale) options.windowScale = scale;
-    std::string sound = ReadIniString(text, OptionsSection, SoundKey, "on");
-    std::erase_if(sound, [](char c) { return c == ' ' || c == '\t'; });
-    for (char& c : sound) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    options.soundOn = sound != "off";
+    options.soundOn = ReadWord(text, SoundKey, "on") != "off";
+    options.language = LanguageOfWord(ReadWord(text, LanguageKey, "desktop"));
     return options;
 }
 
@@ -20,5 +48,7 @@ void OptionsFile::Save(const PlayerOptions& before, const PlayerOptions& chosen)
             SetIniValue(text, OptionsSection, WindowScaleKey, std::to_string(chosen.windowScale));
         if (chosen.soundOn != before.soundOn)
             SetIniValue(text, OptionsSection, SoundKey, chosen.soundOn ? "on" : "off");
+        if (chosen.language != before.language)
+            SetIniValue(text, OptionsSection, LanguageKey, WordOf(chosen.language));
     });
 }

@@ -8,16 +8,21 @@
 // The player's options, kept in the settings file beside the high-score
 // table, in a section of their own. Only an option the player has changed
 // is ever written, so a player who changes none keeps the file as it was.
+// The language the game speaks: the desktop's, or one the player chose.
+enum class LanguageChoice { Desktop, English, Japanese };
+
 struct PlayerOptions {
     int windowScale = 1;  // the window enlarged by whole pixels, 1 to the largest that fits
     bool soundOn = true;
+    LanguageChoice language = LanguageChoice::Desktop;
 
     bool operator==(const PlayerOptions&) const = default;
 };
 
 inline const char* const OptionsSection = "Options";
 inline const char* const WindowScaleKey = "size";
-inline const char* const SoundKey = "sound";  // "on" or "off"
+inline const char* const SoundKey = "sound";        // "on" or "off"
+inline const char* const LanguageKey = "language";  // "desktop", "en" or "ja"
 
 // The options in the text of a settings file. A value that is missing or
 // makes no sense (a size of 0, one larger than largestScale, a word) gives

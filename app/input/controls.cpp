@@ -1,0 +1,7 @@
+#include "app/input/controls.h"
+
+#include <QCoreApplication>
+
+QString ControlText(const char* text) {
+    return QCoreApplication::translate("Controls", text);
+}

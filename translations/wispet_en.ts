@@ -1,0 +1,435 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a %2.</source>
+        <extracomment>ja: %1: %2。</extracomment>
+        <translation>%1, a %2.</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <extracomment>ja: キー:</extracomment>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>A game controller:</source>
+        <extracomment>ja: ゲームコントローラー:</extracomment>
+        <translation>A game controller:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>ja: 此ノ説明ヲ出シテ終ワル。</extracomment>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>ja: 版ヲ出シテ終ワル。</extracomment>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>ja: 余計ナ引数 &apos;%1&apos; ガアリマス。</extracomment>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Enter</source>
+        <extracomment>ja: Enter</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>start a game; after a game, show a fresh board</source>
+        <extracomment>ja: 遊戯ヲ始メル。遊戯ノ後ハ新シイ盤ヲ出ス</extracomment>
+        <translation>start a game; after a game, show a fresh board</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <extracomment>ja: ←, →</extracomment>
+        <translation>Left, Right</translation>
+    </message>
+    <message>
+        <source>move the pair one column</source>
+        <extracomment>ja: 組ヲ一列動カス</extracomment>
+        <translation>move the pair one column</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>ja: ↑</extracomment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>turn the pair clockwise</source>
+        <extracomment>ja: 組ヲ右ニ回ス</extracomment>
+        <translation>turn the pair clockwise</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>ja: ↓</extracomment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>drop the pair</source>
+        <extracomment>ja: 組ヲ落トス</extracomment>
+        <translation>drop the pair</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <extracomment>ja: P, Pause</extracomment>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>pause the game; again to go on</source>
+        <extracomment>ja: 一時停止。モウ一度デ再開</extracomment>
+        <translation>pause the game; again to go on</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>ja: M</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>sound off; again to turn it on</source>
+        <extracomment>ja: 音ヲ消ス。モウ一度デ鳴ラス</extracomment>
+        <translation>sound off; again to turn it on</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <extracomment>ja: Ctrl+N</extracomment>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>a new game; during a game, asks first</source>
+        <extracomment>ja: 新シイ遊戯。遊戯中ハ先ニ尋ネル</extracomment>
+        <translation>a new game; during a game, asks first</translation>
+    </message>
+    <message>
+        <source>Ctrl+=, Ctrl++</source>
+        <extracomment>ja: Ctrl+=, Ctrl++</extracomment>
+        <translation>Ctrl+=, Ctrl++</translation>
+    </message>
+    <message>
+        <source>the window a size larger</source>
+        <extracomment>ja: 窓ヲ一回リ大キク</extracomment>
+        <translation>the window a size larger</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <extracomment>ja: Ctrl+-</extracomment>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>the window a size smaller</source>
+        <extracomment>ja: 窓ヲ一回リ小サク</extracomment>
+        <translation>the window a size smaller</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <extracomment>ja: Ctrl+0</extracomment>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>the window at its own size</source>
+        <extracomment>ja: 窓ヲ元ノ大キサニ</extracomment>
+        <translation>the window at its own size</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <extracomment>ja: F1</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>these controls and the version</source>
+        <extracomment>ja: 遊ビ方ト版ヲ見ル</extracomment>
+        <translation>these controls and the version</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <extracomment>ja: Menu, Shift+F10</extracomment>
+        <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>the menu; a right click opens it too</source>
+        <extracomment>ja: メニュー。右クリックデモ開ク</extracomment>
+        <translation>the menu; a right click opens it too</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>ja: Ctrl+Q</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit, as the window&apos;s cross does</source>
+        <extracomment>ja: 閉ジル。窓ノ × ト同ジ</extracomment>
+        <translation>quit, as the window&apos;s cross does</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>ja: Start</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>as Enter; during a game, pause and go on</source>
+        <extracomment>ja: Enter ト同ジ。遊戯中ハ一時停止ト再開</extracomment>
+        <translation>as Enter; during a game, pause and go on</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <extracomment>ja: 十字キー, 左スティック</extracomment>
+        <translation>D-pad, left stick</translation>
+    </message>
+    <message>
+        <source>move the pair, held to repeat; down drops</source>
+        <extracomment>ja: 組ヲ動カス (押シ続ケルト繰リ返ス)。下デ落トス</extracomment>
+        <translation>move the pair, held to repeat; down drops</translation>
+    </message>
+    <message>
+        <source>D-pad up, A, B, X, Y</source>
+        <extracomment>ja: 十字キー上, A, B, X, Y</extracomment>
+        <translation>D-pad up, A, B, X, Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>ja: Back</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>the menu: A chooses, B leaves</source>
+        <extracomment>ja: メニュー。A デ選ビ、B デ戻ル</extracomment>
+        <translation>the menu: A chooses, B leaves</translation>
+    </message>
+    <message>
+        <source>In the name dialog:</source>
+        <extracomment>ja: 名前ノ入力デハ:</extracomment>
+        <translation>In the name dialog:</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <extracomment>ja: 上, 下</extracomment>
+        <translation>up, down</translation>
+    </message>
+    <message>
+        <source>choose a character</source>
+        <extracomment>ja: 文字ヲ選ブ</extracomment>
+        <translation>choose a character</translation>
+    </message>
+    <message>
+        <source>left, right</source>
+        <extracomment>ja: 左, 右</extracomment>
+        <translation>left, right</translation>
+    </message>
+    <message>
+        <source>move the cursor</source>
+        <extracomment>ja: カーソルヲ動カス</extracomment>
+        <translation>move the cursor</translation>
+    </message>
+    <message>
+        <source>A, B</source>
+        <extracomment>ja: A, B</extracomment>
+        <translation>A, B</translation>
+    </message>
+    <message>
+        <source>confirm, delete the character</source>
+        <extracomment>ja: 決メル, 文字ヲ消ス</extracomment>
+        <translation>confirm, delete the character</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsBox</name>
+    <message>
+        <source>A game controller</source>
+        <extracomment>ja: ゲームコントローラー</extracomment>
+        <translation>A game controller</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>another program holds the lock on the folder %1</source>
+        <extracomment>ja: 別ノプログラムガ フォルダ %1 ヲ押サエテイマス</extracomment>
+        <translation>another program holds the lock on the folder %1</translation>
+    </message>
+    <message>
+        <source>a folder, not a regular file</source>
+        <extracomment>ja: ファイルデハナク フォルダデス</extracomment>
+        <translation>a folder, not a regular file</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>ja: 普通ノファイルデハアリマセン</extracomment>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB</source>
+        <extracomment>ja: %1 MiB ヨリ大キイ</extracomment>
+        <translation>larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>ja: フォルダ %1 ヲ作レマセン: %2</extracomment>
+        <translation>cannot make the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the sound output: %1</source>
+        <extracomment>ja: 音ヲ出セマセン: %1</extracomment>
+        <translation>Cannot open the sound output: %1</translation>
+    </message>
+    <message>
+        <source>To play without sound, start the game with SDL_AUDIODRIVER=dummy.</source>
+        <extracomment>ja: 音無シデ遊ブニハ SDL_AUDIODRIVER=dummy ヲ付ケテ起動シマス。</extracomment>
+        <translation>To play without sound, start the game with SDL_AUDIODRIVER=dummy.</translation>
+    </message>
+    <message>
+        <source>Cannot open the wave: %1</source>
+        <extracomment>ja: 波形ヲ開ケマセン: %1</extracomment>
+        <translation>Cannot open the wave: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <extracomment>ja: 許可ガアリマセン</extracomment>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <extracomment>ja: 許サレナイ操作デス</extracomment>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <extracomment>ja: 読ムダケノファイルシステムデス</extracomment>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <extracomment>ja: 装置ニ空キガアリマセン</extracomment>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <extracomment>ja: ディスクノ割リ当テヲ超エマシタ</extracomment>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <extracomment>ja: ファイルモフォルダモアリマセン</extracomment>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <extracomment>ja: フォルダデハアリマセン</extracomment>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <extracomment>ja: フォルダデス</extracomment>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <extracomment>ja: ファイル名ガ長過ギマス</extracomment>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <extracomment>ja: シンボリックリンクガ多過ギマス</extracomment>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <extracomment>ja: 入出力ノ誤リデス</extracomment>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <extracomment>ja: 開イタファイルガ多過ギマス</extracomment>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <extracomment>ja: メモリガ足リマセン</extracomment>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <extracomment>ja: ファイルガ大キ過ギマス</extracomment>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <extracomment>ja: 装置ガ使ワレテイマス</extracomment>
+        <translation>Device or resource busy</translation>
+    </message>
+</context>
+<context>
+    <name>Identity</name>
+    <message>
+        <source>falling-pair puzzle game with little night creatures</source>
+        <extracomment>ja: 小サナ夜ノ生キ物ガ二ツ組デ落チテ来ル パズル</extracomment>
+        <translation>falling-pair puzzle game with little night creatures</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <extracomment>ja: 新シイ遊戯(&amp;N)</extracomment>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>ja: 一時停止(&amp;P)</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <extracomment>ja: 再開(&amp;P)</extracomment>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <source>&amp;%1×</source>
+        <extracomment>ja: %1倍(&amp;%1)</extracomment>
+        <translation>&amp;%1×</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>ja: 音(&amp;M)</extracomment>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>ja: 言語(&amp;L)</extracomment>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>The &amp;desktop&apos;s (%1)</source>
+        <extracomment>ja: デスクトップノ言語 (%1)</extracomment>
+        <translation>The &amp;desktop&apos;s (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Controls and version…</source>
+        <extracomment>ja: 遊ビ方ト版(&amp;H)…</extracomment>
+        <translation>&amp;Controls and version…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <extracomment>ja: 閉ジル(&amp;C)</extracomment>
+        <translation>&amp;Quit</translation>
+    </message>
+</context>
+<context>
+    <name>NewGame</name>
+    <message>
+        <source>End the game under way?</source>
+        <extracomment>ja: 此ノ遊戯ヲ終エマスカ？</extracomment>
+        <translation>End the game under way?</translation>
+    </message>
+    <message>
+        <source>Its score goes into the table if it earns a place.</source>
+        <extracomment>ja: 点ハ表ニ入ル程ナラ残リマス。</extracomment>
+        <translation>Its score goes into the table if it earns a place.</translation>
+    </message>
+</context>
+</TS>

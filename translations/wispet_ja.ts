@@ -1,0 +1,435 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1, a %2.</source>
+        <extracomment>ja: %1: %2。</extracomment>
+        <translation>%1: %2。</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <extracomment>ja: キー:</extracomment>
+        <translation>キー:</translation>
+    </message>
+    <message>
+        <source>A game controller:</source>
+        <extracomment>ja: ゲームコントローラー:</extracomment>
+        <translation>ゲームコントローラー:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>ja: 此ノ説明ヲ出シテ終ワル。</extracomment>
+        <translation>此ノ説明ヲ出シテ終ワル。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>ja: 版ヲ出シテ終ワル。</extracomment>
+        <translation>版ヲ出シテ終ワル。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>ja: 余計ナ引数 &apos;%1&apos; ガアリマス。</extracomment>
+        <translation>余計ナ引数 &apos;%1&apos; ガアリマス。</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Enter</source>
+        <extracomment>ja: Enter</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>start a game; after a game, show a fresh board</source>
+        <extracomment>ja: 遊戯ヲ始メル。遊戯ノ後ハ新シイ盤ヲ出ス</extracomment>
+        <translation>遊戯ヲ始メル。遊戯ノ後ハ新シイ盤ヲ出ス</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <extracomment>ja: ←, →</extracomment>
+        <translation>←, →</translation>
+    </message>
+    <message>
+        <source>move the pair one column</source>
+        <extracomment>ja: 組ヲ一列動カス</extracomment>
+        <translation>組ヲ一列動カス</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>ja: ↑</extracomment>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>turn the pair clockwise</source>
+        <extracomment>ja: 組ヲ右ニ回ス</extracomment>
+        <translation>組ヲ右ニ回ス</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>ja: ↓</extracomment>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>drop the pair</source>
+        <extracomment>ja: 組ヲ落トス</extracomment>
+        <translation>組ヲ落トス</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <extracomment>ja: P, Pause</extracomment>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>pause the game; again to go on</source>
+        <extracomment>ja: 一時停止。モウ一度デ再開</extracomment>
+        <translation>一時停止。モウ一度デ再開</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>ja: M</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>sound off; again to turn it on</source>
+        <extracomment>ja: 音ヲ消ス。モウ一度デ鳴ラス</extracomment>
+        <translation>音ヲ消ス。モウ一度デ鳴ラス</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <extracomment>ja: Ctrl+N</extracomment>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>a new game; during a game, asks first</source>
+        <extracomment>ja: 新シイ遊戯。遊戯中ハ先ニ尋ネル</extracomment>
+        <translation>新シイ遊戯。遊戯中ハ先ニ尋ネル</translation>
+    </message>
+    <message>
+        <source>Ctrl+=, Ctrl++</source>
+        <extracomment>ja: Ctrl+=, Ctrl++</extracomment>
+        <translation>Ctrl+=, Ctrl++</translation>
+    </message>
+    <message>
+        <source>the window a size larger</source>
+        <extracomment>ja: 窓ヲ一回リ大キク</extracomment>
+        <translation>窓ヲ一回リ大キク</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <extracomment>ja: Ctrl+-</extracomment>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>the window a size smaller</source>
+        <extracomment>ja: 窓ヲ一回リ小サク</extracomment>
+        <translation>窓ヲ一回リ小サク</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <extracomment>ja: Ctrl+0</extracomment>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>the window at its own size</source>
+        <extracomment>ja: 窓ヲ元ノ大キサニ</extracomment>
+        <translation>窓ヲ元ノ大キサニ</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <extracomment>ja: F1</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>these controls and the version</source>
+        <extracomment>ja: 遊ビ方ト版ヲ見ル</extracomment>
+        <translation>遊ビ方ト版ヲ見ル</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <extracomment>ja: Menu, Shift+F10</extracomment>
+        <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>the menu; a right click opens it too</source>
+        <extracomment>ja: メニュー。右クリックデモ開ク</extracomment>
+        <translation>メニュー。右クリックデモ開ク</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <extracomment>ja: Ctrl+Q</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit, as the window&apos;s cross does</source>
+        <extracomment>ja: 閉ジル。窓ノ × ト同ジ</extracomment>
+        <translation>閉ジル。窓ノ × ト同ジ</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>ja: Start</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>as Enter; during a game, pause and go on</source>
+        <extracomment>ja: Enter ト同ジ。遊戯中ハ一時停止ト再開</extracomment>
+        <translation>Enter ト同ジ。遊戯中ハ一時停止ト再開</translation>
+    </message>
+    <message>
+        <source>D-pad, left stick</source>
+        <extracomment>ja: 十字キー, 左スティック</extracomment>
+        <translation>十字キー, 左スティック</translation>
+    </message>
+    <message>
+        <source>move the pair, held to repeat; down drops</source>
+        <extracomment>ja: 組ヲ動カス (押シ続ケルト繰リ返ス)。下デ落トス</extracomment>
+        <translation>組ヲ動カス (押シ続ケルト繰リ返ス)。下デ落トス</translation>
+    </message>
+    <message>
+        <source>D-pad up, A, B, X, Y</source>
+        <extracomment>ja: 十字キー上, A, B, X, Y</extracomment>
+        <translation>十字キー上, A, B, X, Y</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>ja: Back</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>the menu: A chooses, B leaves</source>
+        <extracomment>ja: メニュー。A デ選ビ、B デ戻ル</extracomment>
+        <translation>メニュー。A デ選ビ、B デ戻ル</translation>
+    </message>
+    <message>
+        <source>In the name dialog:</source>
+        <extracomment>ja: 名前ノ入力デハ:</extracomment>
+        <translation>名前ノ入力デハ:</translation>
+    </message>
+    <message>
+        <source>up, down</source>
+        <extracomment>ja: 上, 下</extracomment>
+        <translation>上, 下</translation>
+    </message>
+    <message>
+        <source>choose a character</source>
+        <extracomment>ja: 文字ヲ選ブ</extracomment>
+        <translation>文字ヲ選ブ</translation>
+    </message>
+    <message>
+        <source>left, right</source>
+        <extracomment>ja: 左, 右</extracomment>
+        <translation>左, 右</translation>
+    </message>
+    <message>
+        <source>move the cursor</source>
+        <extracomment>ja: カーソルヲ動カス</extracomment>
+        <translation>カーソルヲ動カス</translation>
+    </message>
+    <message>
+        <source>A, B</source>
+        <extracomment>ja: A, B</extracomment>
+        <translation>A, B</translation>
+    </message>
+    <message>
+        <source>confirm, delete the character</source>
+        <extracomment>ja: 決メル, 文字ヲ消ス</extracomment>
+        <translation>決メル, 文字ヲ消ス</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsBox</name>
+    <message>
+        <source>A game controller</source>
+        <extracomment>ja: ゲームコントローラー</extracomment>
+        <translation>ゲームコントローラー</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>another program holds the lock on the folder %1</source>
+        <extracomment>ja: 別ノプログラムガ フォルダ %1 ヲ押サエテイマス</extracomment>
+        <translation>別ノプログラムガ フォルダ %1 ヲ押サエテイマス</translation>
+    </message>
+    <message>
+        <source>a folder, not a regular file</source>
+        <extracomment>ja: ファイルデハナク フォルダデス</extracomment>
+        <translation>ファイルデハナク フォルダデス</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>ja: 普通ノファイルデハアリマセン</extracomment>
+        <translation>普通ノファイルデハアリマセン</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB</source>
+        <extracomment>ja: %1 MiB ヨリ大キイ</extracomment>
+        <translation>%1 MiB ヨリ大キイ</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>ja: フォルダ %1 ヲ作レマセン: %2</extracomment>
+        <translation>フォルダ %1 ヲ作レマセン: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the sound output: %1</source>
+        <extracomment>ja: 音ヲ出セマセン: %1</extracomment>
+        <translation>音ヲ出セマセン: %1</translation>
+    </message>
+    <message>
+        <source>To play without sound, start the game with SDL_AUDIODRIVER=dummy.</source>
+        <extracomment>ja: 音無シデ遊ブニハ SDL_AUDIODRIVER=dummy ヲ付ケテ起動シマス。</extracomment>
+        <translation>音無シデ遊ブニハ SDL_AUDIODRIVER=dummy ヲ付ケテ起動シマス。</translation>
+    </message>
+    <message>
+        <source>Cannot open the wave: %1</source>
+        <extracomment>ja: 波形ヲ開ケマセン: %1</extracomment>
+        <translation>波形ヲ開ケマセン: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <extracomment>ja: 許可ガアリマセン</extracomment>
+        <translation>許可ガアリマセン</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <extracomment>ja: 許サレナイ操作デス</extracomment>
+        <translation>許サレナイ操作デス</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <extracomment>ja: 読ムダケノファイルシステムデス</extracomment>
+        <translation>読ムダケノファイルシステムデス</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <extracomment>ja: 装置ニ空キガアリマセン</extracomment>
+        <translation>装置ニ空キガアリマセン</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <extracomment>ja: ディスクノ割リ当テヲ超エマシタ</extracomment>
+        <translation>ディスクノ割リ当テヲ超エマシタ</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <extracomment>ja: ファイルモフォルダモアリマセン</extracomment>
+        <translation>ファイルモフォルダモアリマセン</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <extracomment>ja: フォルダデハアリマセン</extracomment>
+        <translation>フォルダデハアリマセン</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <extracomment>ja: フォルダデス</extracomment>
+        <translation>フォルダデス</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <extracomment>ja: ファイル名ガ長過ギマス</extracomment>
+        <translation>ファイル名ガ長過ギマス</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <extracomment>ja: シンボリックリンクガ多過ギマス</extracomment>
+        <translation>シンボリックリンクガ多過ギマス</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <extracomment>ja: 入出力ノ誤リデス</extracomment>
+        <translation>入出力ノ誤リデス</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <extracomment>ja: 開イタファイルガ多過ギマス</extracomment>
+        <translation>開イタファイルガ多過ギマス</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <extracomment>ja: メモリガ足リマセン</extracomment>
+        <translation>メモリガ足リマセン</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <extracomment>ja: ファイルガ大キ過ギマス</extracomment>
+        <translation>ファイルガ大キ過ギマス</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <extracomment>ja: 装置ガ使ワレテイマス</extracomment>
+        <translation>装置ガ使ワレテイマス</translation>
+    </message>
+</context>
+<context>
+    <name>Identity</name>
+    <message>
+        <source>falling-pair puzzle game with little night creatures</source>
+        <extracomment>ja: 小サナ夜ノ生キ物ガ二ツ組デ落チテ来ル パズル</extracomment>
+        <translation>小サナ夜ノ生キ物ガ二ツ組デ落チテ来ル パズル</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <extracomment>ja: 新シイ遊戯(&amp;N)</extracomment>
+        <translation>新シイ遊戯(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>ja: 一時停止(&amp;P)</extracomment>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <extracomment>ja: 再開(&amp;P)</extracomment>
+        <translation>再開(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;%1×</source>
+        <extracomment>ja: %1倍(&amp;%1)</extracomment>
+        <translation>%1倍(&amp;%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>ja: 音(&amp;M)</extracomment>
+        <translation>音(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>ja: 言語(&amp;L)</extracomment>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The &amp;desktop&apos;s (%1)</source>
+        <extracomment>ja: デスクトップノ言語 (%1)</extracomment>
+        <translation>デスクトップノ言語 (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Controls and version…</source>
+        <extracomment>ja: 遊ビ方ト版(&amp;H)…</extracomment>
+        <translation>遊ビ方ト版(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <extracomment>ja: 閉ジル(&amp;C)</extracomment>
+        <translation>閉ジル(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>NewGame</name>
+    <message>
+        <source>End the game under way?</source>
+        <extracomment>ja: 此ノ遊戯ヲ終エマスカ？</extracomment>
+        <translation>此ノ遊戯ヲ終エマスカ？</translation>
+    </message>
+    <message>
+        <source>Its score goes into the table if it earns a place.</source>
+        <extracomment>ja: 点ハ表ニ入ル程ナラ残リマス。</extracomment>
+        <translation>点ハ表ニ入ル程ナラ残リマス。</translation>
+    </message>
+</context>
+</TS>
