@@ -19,6 +19,7 @@
 #include "app/input/shortcuts.h"
 #include "app/new_game.h"
 #include "app/startup/identity.h"
+#include "app/startup/language.h"
 #include "records/name.h"
 #include "view/draglabel.h"
 #include "view/error_box.h"
@@ -277,6 +278,10 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
     game.SetPaused(pausedAfterMenu_);
     if (answer.choice == MenuChoice::Controls) ShowControls();
     if (answer.choice == MenuChoice::NewGame) NewGameAsked(game, this);
+}
+
+PlayerOptions Tmainform::Options() const {
+    return {WindowScale(), SoundOn(), ChosenLanguage()};
 }
 
 void Tmainform::ApplyOptions(const PlayerOptions& options) {

@@ -9,7 +9,6 @@
 #include "app/game_sound.h"
 #include "app/input/gamepads.h"
 #include "app/kept_table.h"
-#include "app/startup/language.h"
 #include "game/game.h"
 #include "records/settings/options_file.h"
 #include "view/art.h"
@@ -46,7 +45,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
 
     // The player's options as they are now, and as the window takes them:
     // the size is brought into 1 to LargestWindowScale().
-    PlayerOptions Options() const { return {WindowScale(), SoundOn(), ChosenLanguage()}; }
+    PlayerOptions Options() const;
     void ApplyOptions(const PlayerOptions& options);
 
     // The window's size: its 120 x 267 pixels enlarged by a whole factor, on
