@@ -34,9 +34,9 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
 
     const QAction* chosen = menu.exec(at);
     if (!chosen) return {};
-    if (chosen == pause) return {MenuChoice::PauseOrResume};
-    if (chosen == controls) return {MenuChoice::Controls};
-    if (chosen == close) return {MenuChoice::Close};
+    if (chosen == pause) return {MenuChoice::PauseOrResume, {}};
+    if (chosen == controls) return {MenuChoice::Controls, {}};
+    if (chosen == close) return {MenuChoice::Close, {}};
     PlayerOptions options = offer.options;
     if (chosen == sound)
         options.soundOn = !options.soundOn;

@@ -1,0 +1,228 @@
+// Every game is written down as it is played, and its recording plays the
+// same game to the same end: headless games of the bot's with keys, ticks,
+// pauses and the player's early end coming inside chains; then recordings
+// changed, cut or made up, which are caught where they go astray or refused.
+#include <QtTest>
+
+#include "game/replay.h"
+#include "tools/bot/bot.h"
+
+namespace {
+
+// What happens at the rules' message points while the bot plays.
+enum Inside { Nothing = 0, Keys = 1, Ticks = 2, PauseInChain = 4, EndEarly = 8 };
+
+struct Played {
+    std::string text;  // the recording
+    int32_t score = 0;
+    HiScoreNames names;
+    HiScoreValues scores{};
+};
+
+Played PlayRecorded(uint32_t seed, int inside, const std::string& name, int32_t tableScore) {
+    BotGame bot(seed);
+    Game& game = bot.game();
+    HeadlessHost& host = bot.host();
+    host.name = name;
+    game.HiNames.fill("Tie");
+    game.HiScores.fill(tableScore);
+    game.recorder.on = true;
+    game.recorder.utcNowMs = [] { return int64_t{1'800'000'000'000}; };
+    int points = 0;
+    host.atMessages = [&] {
+        ++points;
+        if (game.Paused()) {  // waiting for the player: five seconds later, on it goes
+            host.clock = (host.clock + 5000) % 86'400'000;
+            game.SetPaused(false);
+            return;
+        }
+        if ((inside & Keys) && points % 3 == 0) game.FormKeyDown(points % 2 ? VK_LEFT : VK_UP);
+        if ((inside & Ticks) && points % 4 == 0) game.Timer1Timer();
+        if ((inside & PauseInChain) && points % 7 == 0) game.SetPaused(true);
+        if ((inside & EndEarly) && points == 40) game.EndEarly();
+    };
+    const GameResult result = bot.Play(60'000);
+    Played played;
+    if (!game.recorder.Finished()) return played;
+    played.text = RecordingText(game.recorder.Current(), "test");
+    played.score = result.score;
+    played.names = game.HiNames;
+    played.scores = game.HiScores;
+    return played;
+}
+
+struct Replayed {
+    bool loaded = false;
+    std::string error;
+    Replay::Outcome outcome;
+    HiScoreNames names;
+    HiScoreValues scores{};
+};
+
+Replayed ReplayText(const std::string& text) {
+    ScenarioHost host(nullptr);
+    Replay replay(host);
+    Replayed r;
+    r.loaded = replay.Load(text, r.error) && replay.Play(r.error);
+    r.outcome = replay.Result();
+    r.names = replay.game().HiNames;
+    r.scores = replay.game().HiScores;
+    return r;
+}
+
+// The number of the first line that starts with `start`, counted from 1.
+int LineOf(const std::string& text, const std::string& start, int from = 1) {
+    int number = 0;
+    size_t begin = 0;
+    while (begin < text.size()) {
+        ++number;
+        const size_t end = text.find('\n', begin);
+        if (number >= from && text.compare(begin, start.size(), start) == 0) return number;
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    return 0;
+}
+
+std::string WithoutLine(const std::string& text, int number) {
+    size_t begin = 0;
+    for (int i = 1; i < number; ++i) begin = text.find('\n', begin) + 1;
+    return text.substr(0, begin) + text.substr(text.find('\n', begin) + 1);
+}
+
+}  // namespace
+
+class TestRecording : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void playsTheSameGame_data() {
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<int>("inside");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tableScore");
+        QTest::newRow("plain") << 7u << int(Nothing) << "BOT" << 0;
+        QTest::newRow("keys and ticks inside chains") << 11u << (Keys | Ticks) << "K T" << 0;
+        QTest::newRow("a pause inside a chain") << 12u << (PauseInChain | Keys) << "P" << 0;
+        QTest::newRow("across midnight UTC") << uint(86'400'000 - 4000) << int(Ticks) << "Mid" << 0;
+        QTest::newRow("an emoji name of several code points")
+            << 5u << int(Nothing) << QString::fromUtf8("👍🏽%a") << 0;
+        QTest::newRow("a full table of ties") << 9u << int(Keys) << "Tie" << 100;
+        QTest::newRow("ended early inside a chain") << 3u << (EndEarly | Keys) << "E" << 0;
+    }
+    void playsTheSameGame() {
+        QFETCH(uint, seed);
+        QFETCH(int, inside);
+        QFETCH(QString, name);
+        QFETCH(int, tableScore);
+        const Played played = PlayRecorded(seed, inside, name.toStdString(), tableScore);
+        QVERIFY2(!played.text.empty(), "the recording never came to its end");
+        const Replayed replayed = ReplayText(played.text);
+        QVERIFY2(replayed.loaded, replayed.error.c_str());
+        QVERIFY(replayed.outcome.ended);
+        QCOMPARE(replayed.outcome.astrayLine, 0);
+        QCOMPARE(replayed.outcome.scoreReached, played.score);
+        QVERIFY(replayed.outcome.wellAsRecorded);
+        QVERIFY(replayed.names == played.names);
+        QVERIFY(replayed.scores == played.scores);
+
+        RecordingHeader header;
+        std::string error;
+        QVERIFY(ReadRecordingHeader(played.text, header, error));
+        QCOMPARE(QString::fromStdString(header.name), name);
+        QCOMPARE(header.score, played.score);
+        QCOMPARE(header.ended, std::string("2027-01-15T08:00:00.000Z ") +
+                                   header.ended.substr(header.ended.size() - 6));
+    }
+
+    // What each case puts inside the chains shows in the words.
+    void writesEveryKindOfEvent() {
+        const std::string text = PlayRecorded(11, Keys | Ticks | EndEarly, "W", 0).text;
+        for (const char* word : {"\nnested ", "\ntick ", "\nkey ", "\n# check ", "\n# at ",
+                                 "\nclock ", "\nnamed W\n", "\nhi 5 Tie 0\n"})
+            QVERIFY2(text.find(word) != std::string::npos, word);
+    }
+
+    // A recording changed anywhere goes astray at the first check after the
+    // change, and no earlier.
+    void changesAreCaughtWhereTheyGoAstray_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a key swapped") << "swap";
+        QTest::newRow("a line cut") << "cut";
+        QTest::newRow("a read changed") << "clock";
+    }
+    void changesAreCaughtWhereTheyGoAstray() {
+        QFETCH(QString, change);
+        std::string text = PlayRecorded(21, Keys, "C", 0).text;
+        const int firstCheck = LineOf(text, "# check ");
+        int changed = 0;
+        if (change == "swap") {
+            changed = LineOf(text, "key left", firstCheck);
+            if (changed == 0) changed = LineOf(text, "key right", firstCheck);
+            QVERIFY(changed > 0);
+            size_t begin = 0;
+            for (int i = 1; i < changed; ++i) begin = text.find('\n', begin) + 1;
+            const bool left = text.compare(begin, 8, "key left") == 0;
+            text.replace(begin, left ? 8 : 9, left ? "key right" : "key left");
+        } else if (change == "cut") {
+            changed = LineOf(text, "tick", firstCheck + 1);
+            text = WithoutLine(text, changed);
+        } else {
+            changed = LineOf(text, "clock ", firstCheck);
+            size_t begin = 0;
+            for (int i = 1; i < changed; ++i) begin = text.find('\n', begin) + 1;
+            text.insert(begin + 6, "1");
+        }
+        const int nextCheck = LineOf(text, "# check ", changed);
+        const Replayed replayed = ReplayText(text);
+        QVERIFY2(replayed.loaded, replayed.error.c_str());
+        QVERIFY2(replayed.outcome.astrayLine >= changed, qPrintable(QString::number(changed)));
+        QVERIFY2(replayed.outcome.astrayLine <= nextCheck,
+                 qPrintable(QString("%1 > %2").arg(replayed.outcome.astrayLine).arg(nextCheck)));
+    }
+
+    // Whatever a file holds, it is refused with the line, or played within
+    // bounds; nothing crashes and nothing hangs.
+    void badRecordingsAreRefused_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        const QByteArray header =
+            "# wispet recording 1\n# name A\n# score 0\n"
+            "# well -2 ......\n# well -1 ......\n# well 0 ......\n# well 1 ......\n"
+            "# well 2 ......\n# well 3 ......\n# well 4 ......\n# well 5 ......\n"
+            "# well 6 ......\n# well 7 ......\n# well 8 ......\n# well 9 ......\n"
+            "# well 10 ......\n# well 11 ......\n# well 12 ......\n";
+        QTest::newRow("empty") << QByteArray() << "line 1: not a recording";
+        QTest::newRow("foreign") << QByteArray("[HiScore]\nname0=A\n") << "line 1: not a recording";
+        QTest::newRow("newer") << QByteArray("# wispet recording 2\n")
+                               << "line 1: a recording of a newer format (2)";
+        QTest::newRow("header cut short")
+            << QByteArray("# wispet recording 1\n# name A\n") << "line 2: the header is cut short";
+        QTest::newRow("a word it does not know") << header + "tick\nbogus 1\n"
+                                                 << "line 20: not a line";
+        QTest::newRow("the state set in play") << header + "tick\nset Score 9\n"
+                                               << "line 20: not a line";
+        QTest::newRow("endless ticks") << header + "tick 2147483647\n"
+                                       << "line 19: more ticks";
+        QTest::newRow("ticks past a day") << header + "tick 800000\ntick 100000\n"
+                                          << "line 20: more ticks";
+        QTest::newRow("a broken name") << header + "named %G1\ntick\n"
+                                       << "line 19: not a line";
+        QTest::newRow("a broken time") << header + "# at x\ntick\n"
+                                       << "line 19: a time";
+        QTest::newRow("a point beyond reach") << header + "nested 9999999 tick\ntick\n"
+                                              << "line 19: not a line";
+        QTest::newRow("too large")
+            << QByteArray(int(LargestRecording) + 1, '#') << "larger than 4 MiB";
+    }
+    void badRecordingsAreRefused() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        const Replayed replayed = ReplayText(text.toStdString());
+        QVERIFY(!replayed.loaded);
+        QVERIFY2(QString::fromStdString(replayed.error).startsWith(error), replayed.error.c_str());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecording)
+#include "test_recording.moc"
