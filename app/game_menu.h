@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include "records/recordings/recording_shelf.h"
 #include "records/settings/options_file.h"
 
 class QWidget;
@@ -10,15 +11,17 @@ class QWidget;
 struct MenuOffer {
     bool gameRuns = false;  // a game is on that can be paused or resumed
     bool paused = false;
-    int largestScale = 1;   // the sizes offered: 1 to this
-    PlayerOptions options;  // as they are now
+    int largestScale = 1;        // the sizes offered: 1 to this
+    PlayerOptions options;       // as they are now
+    EntryRecordings recordings;  // the entries that can be watched
 };
 
-enum class MenuChoice { Nothing, PauseOrResume, Options, Controls, Close };
+enum class MenuChoice { Nothing, PauseOrResume, Options, Controls, Close, Watch };
 
 struct MenuAnswer {
     MenuChoice choice = MenuChoice::Nothing;
     PlayerOptions options;  // the options chosen, for MenuChoice::Options
+    int place = 0;          // the entry chosen to watch, 0 the top, for MenuChoice::Watch
 };
 
 // Shows the game's menu at `at`, in global coordinates, over `owner`, until

@@ -127,6 +127,7 @@ int64_t Recorder::Elapsed(uint32_t now) const {
 }
 
 void Recorder::GameStarting(uint32_t now) {
+    started_ = false;
     if (!on || depth_ > 0) return;  // a game started inside another event is not recorded
     const GameState& s = state_;
     started_ = true;

@@ -95,6 +95,7 @@ QStringList MenuEntries(const QString& pause, const Tmainform& window) {
         entries << QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : "") +
                        (scale == window.WindowScale() ? " (checked)" : "");
     return entries << QString("音(&M)") + (window.SoundOn() ? " (checked)" : "")
+                   << "&Watch (disabled)"  // no game recorded yet
                    << "遊ビ方ト版(&H)…"
                    << "閉ジル(&C)";
 }
