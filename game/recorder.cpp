@@ -12,7 +12,7 @@ constexpr uint32_t MsPerDay = 86'400'000;
 // A tick written without a time of its own is taken to come this long after
 // the line before; one that is further off than this much gets its time.
 constexpr int64_t TickMs = 100;
-constexpr int64_t TimeSlack = 20;
+constexpr int64_t TimeSlack = 50;
 
 void Hash(uint32_t& h, int64_t value) {
     for (int i = 0; i < 8; ++i) {
