@@ -87,4 +87,7 @@ if [ "$mode" = package ]; then
     exec app/desktop/check_package.sh "$build"/wispet_*.deb
 fi
 cd "$build"
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)"
+# Two tests more than processors: the tests that start servers count as two
+# processors each, and mostly wait on their servers, so that on a machine of
+# few processors two of them can wait side by side.
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(($(nproc) + 2))"

@@ -66,10 +66,11 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
 
     const QAction* chosen = menu.exec(at);
     if (!chosen) return {};
-    if (chosen == pause) return {MenuChoice::PauseOrResume, {}};
-    if (chosen == controls) return {MenuChoice::Controls, {}};
-    if (chosen == close) return {MenuChoice::Close, {}};
-    if (chosen->data().toInt() < 0) return {MenuChoice::Watch, {}, -1 - chosen->data().toInt()};
+    if (chosen == pause) return {MenuChoice::PauseOrResume, offer.options};
+    if (chosen == controls) return {MenuChoice::Controls, offer.options};
+    if (chosen == close) return {MenuChoice::Close, offer.options};
+    if (chosen->data().toInt() < 0)
+        return {MenuChoice::Watch, offer.options, -1 - chosen->data().toInt()};
     PlayerOptions options = offer.options;
     if (chosen == sound)
         options.soundOn = !options.soundOn;

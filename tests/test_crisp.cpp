@@ -10,6 +10,7 @@
 
 #include "app/u1.h"
 #include "records/name.h"
+#include "support/geometry.h"
 #include "support/scratch_mainform.h"
 #include "view/picture.h"
 #include "view/places.h"
@@ -93,8 +94,7 @@ class TestCrisp : public QObject {
         QCOMPARE(form->size(), OwnSize(window) * scale);
         QImage painted(OwnSize(window), QImage::Format_RGB32);
         PaintFrame(painted, LoadFramePictures());
-        const QImage enlarged =
-            painted.scaled(painted.size() * block, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage enlarged = Enlarged(painted, block);
         const QImage shown = Grab(Frame(window));
         QCOMPARE(shown.size(), enlarged.size());
         for (int y = 0; y < shown.height(); ++y)

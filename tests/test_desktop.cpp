@@ -182,8 +182,7 @@ class TestDesktop : public QObject {
         NameTheApplication();
         ScratchMainform mainform;
         TNameform& nameform = mainform.Nameform();
-        mainform.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mainform));
+        QVERIFY(mainform.Shown());
         QCOMPARE(mainform.windowHandle()->title(), QString("Wispet"));
         QCOMPARE(mainform.windowTitle(), QString("gloamfeast"));
         nameform.setWindowTitle("Game Over");

@@ -14,6 +14,7 @@
 #include "support/game_copy.h"
 #include "support/private_display.h"
 #include "support/private_pulse.h"
+#include "support/scratch_mainform.h"
 #include "support/virtual_pad.h"
 
 Q_DECLARE_METATYPE(QList<QPoint>)
@@ -56,8 +57,7 @@ class FirstExpose : public QObject {
 
 // The main window in front, its controller support started as the game starts it.
 struct Window {
-    QTemporaryDir scores;
-    Tmainform w{scores.filePath("ini.ini").toStdString()};
+    ScratchMainform w;
     Game& game = w.game;
 
     // Shown and in front, its controllers started as the game starts them:
@@ -67,9 +67,7 @@ struct Window {
         FirstExpose firstFrame([&] { startedAtFirstFrame = w.gamepads.started(); });
         w.winId();
         w.windowHandle()->installEventFilter(&firstFrame);
-        w.show();
-        w.activateWindow();
-        if (!QTest::qWaitForWindowActive(&w, 20000)) return false;
+        if (!w.InFront(20000)) return false;
         if (startedAtFirstFrame) qWarning("the controllers started before the first frame");
         return !startedAtFirstFrame && QTest::qWaitFor([&] { return w.gamepads.started(); }, 10000);
     }
@@ -213,8 +211,7 @@ class TestGamepads : public QObject {
         QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
         QVERIFY(window.Playing());
         Game& game = window.game;
-        for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-            for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
+        ClearWell(game);
         game.board.set(3, 12, 1);
         game.PieceA = {48, -16, 1, true};  // upright over it: three of colour 1
         game.PieceB = {48, -32, 1, true};

@@ -163,8 +163,7 @@ void TestMixer::heard() {
     QFETCH(QString, heard);
 
     WaveMix mix;
-    CueWaves cues{OpenWaveResource(mix, "XS"), OpenWaveResource(mix, "XS"),
-                  OpenWaveResource(mix, "XD"), OpenWaveResource(mix, "XR")};
+    const CueWaves cues = OpenCueWaves(mix, [](const std::string& why) { QFAIL(why.c_str()); });
     const std::map<QString, WaveHandle> byName{
         {"XS", cues.SoundLandA}, {"XD", cues.SoundClear}, {"XR", cues.SoundRise}};
     const std::map<QString, std::vector<int16_t>> samples{
@@ -327,8 +326,7 @@ void TestMixer::rejects_bad_calls() {
 // third. Once a listener is replaced it is never called again.
 void TestMixer::cues_while_another_thread_renders() {
     WaveMix mix(15, 2 * SoundOutput::BufferSamples);  // a short way ahead: each play mixes less
-    const CueWaves cues{OpenWaveResource(mix, "XS"), OpenWaveResource(mix, "XS"),
-                        OpenWaveResource(mix, "XD"), OpenWaveResource(mix, "XR")};
+    const CueWaves cues = OpenCueWaves(mix, [](const std::string& why) { QFAIL(why.c_str()); });
     std::atomic<int> oldCalls = 0, newCalls = 0;
     mix.SetListener([&] { ++oldCalls; });
 

@@ -9,6 +9,7 @@
 
 #include "records/settings/hiscore.h"
 #include "support/game_copy.h"
+#include "support/geometry.h"
 #include "support/private_pulse.h"
 #include "support/screenshot.h"
 #include "view/art.h"
@@ -39,10 +40,9 @@ struct CoverSeen {
 // coordinates; the window is at `scale`, its cover enlarged by whole pixels.
 CoverSeen LookForTheCover(const QImage& shot, QRect hidden = {}, int scale = 1) {
     static const QImage stored = LoadArt("pause.xpm");
-    const QImage cover = stored.scaled(stored.size() * scale);  // each pixel repeated
-    const auto enlarged = [scale](QRect r) { return QRect(r.topLeft() * scale, r.size() * scale); };
-    const QRect playfield = enlarged(Playfield);
-    const QRect words[] = {enlarged(Words[0]), enlarged(Words[1])};
+    const QImage cover = Enlarged(stored, scale);
+    const QRect playfield = Enlarged(Playfield, scale);
+    const QRect words[] = {Enlarged(Words[0], scale), Enlarged(Words[1], scale)};
     CoverSeen seen;
     if (shot.width() < playfield.right() + 1 || shot.height() < playfield.bottom() + 1) return seen;
     for (int y = 0; y < cover.height(); ++y) {

@@ -41,8 +41,7 @@ struct Draw {
 
 Board EmptyBoard() {
     Board board;
-    for (int c = 0; c < Board::Columns; ++c)
-        for (int r = Board::FirstRow; r <= Board::LastRow; ++r) board.set(c, r, Empty);
+    ClearWell(board);
     return board;
 }
 

@@ -17,16 +17,9 @@ class TestRulesClose : public QObject {
 
 namespace {
 
-// A landing whose resolution has five message points: after the first
-// removal, after its settling, after the chain group, after its settling and
-// after the last scan.
+// A landing whose resolution has five message points.
 void SetUpChain(GameFixture& f) {
-    f.clear();
-    f.row(11, "11....");
-    f.row(12, "00.1.s");
-    f.game.PieceA = {32, 188, 0, true};
-    f.game.PieceB = {32, 173, 1, true};
-    f.game.Idle = false;
+    LayChain(f.game);
     f.host.calls.clear();
 }
 

@@ -31,11 +31,7 @@ void TestRulesScore::saturates() {
 
     // A group of three, then a chain group of four: 12 + 1024.
     GameFixture f;
-    f.clear();
-    f.row(11, "11....");
-    f.row(12, "00.1.s");
-    f.game.PieceA = {32, 188, 0, true};
-    f.game.PieceB = {32, 173, 1, true};
+    LayChain(f.game);
     f.game.Score = before;
 
     QCOMPARE(f.game.StepPair(), 0);

@@ -11,6 +11,7 @@
 
 #include "app/startup/quit_signals.h"
 #include "app/u1.h"
+#include "support/scratch_mainform.h"
 
 class TestShutdown : public QObject {
     Q_OBJECT
@@ -34,26 +35,14 @@ void TestShutdown::closeDuringChain() {
     QFETCH(bool, drop);
     QFETCH(bool, bySignal);
 
-    QTemporaryDir scores;
-    Tmainform w(scores.filePath("ini.ini").toStdString());
+    ScratchMainform w;
     QuitSignals quitSignals([&] { w.close(); });
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.Shown());
 
     // The next step lands a pair that completes a group of three; the chain
     // behind it takes a second group of four.
     Game& game = w.game;
-    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-        for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
-    const int32_t row11[] = {1, 1, Empty, Empty, Empty, Empty};
-    const int32_t row12[] = {0, 0, Empty, 1, Empty, Stone};
-    for (int c = 0; c < Board::Columns; ++c) {
-        game.board.set(c, 11, row11[c]);
-        game.board.set(c, 12, row12[c]);
-    }
-    game.PieceA = {32, 188, 0, true};
-    game.PieceB = {32, 173, 1, true};
-    game.Idle = false;
+    LayChain(game);
 
     // Due while the landing pauses; the only points where it can be handled
     // before the call returns are inside the resolution. The signal comes
@@ -77,7 +66,7 @@ void TestShutdown::closeDuringChain() {
     QVERIFY(!w.Timer1.isActive());
     QVERIFY(!game.WorkList);
     QVERIFY(!game.PieceA.Falling && !game.PieceB.Falling);
-    QVERIFY(QFile::exists(scores.filePath("ini.ini")));  // the close saved the table
+    QVERIFY(QFile::exists(QString::fromStdString(w.file())));  // the close saved the table
 }
 
 // The session's end comes as the application's quit event. The close it
@@ -85,9 +74,9 @@ void TestShutdown::closeDuringChain() {
 // nothing on the screen holds the end up, and the reason goes to standard
 // error. (Last: from then on no box opens in this process.)
 void TestShutdown::sessionEndShowsNoBox() {
-    QTemporaryDir scores;
-    QVERIFY(QDir(scores.path()).mkdir("ini.ini"));  // no save can replace a folder
-    Tmainform w(scores.filePath("ini.ini").toStdString());
+    ScratchSettings scores;
+    QVERIFY(QDir(scores.folder()).mkdir("ini.ini"));  // no save can replace a folder
+    Tmainform w(scores.file());
     QuitSignals quitSignals([&] { w.Quit(); });
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -275,8 +275,7 @@ class TestSkin : public QObject {
         QFETCH(int, scale);
         ScratchMainform form;
         form.SetWindowScale(scale);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.Shown());
         auto* button = Control<QToolButton>(form, "SpeedButton6");
         const QColor light(255, 255, 255), dark(128, 128, 128);
         // The inner corners of the border's top left and bottom right pixels.
@@ -327,8 +326,7 @@ class TestSkin : public QObject {
         QFETCH(int, scale);
         ScratchMainform form;
         form.SetWindowScale(scale);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.Shown());
         press *= scale;
         const QPoint start = form.pos();
         const QPoint delta(20, 30);

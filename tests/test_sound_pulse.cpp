@@ -25,8 +25,7 @@ void TestSoundPulse::cues_are_heard() {
     QVERIFY(pulse.Record());
 
     ScratchMainform w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.Shown());
     Game& game = w.game;
     QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamPlaying(), 10000);
     QTest::qWait(1200);  // the start cue, to its end
@@ -89,8 +88,7 @@ void TestSoundPulse::sound_off_and_on() {
     PrivatePulse pulse;
     QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
     ScratchMainform w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.Shown());
     Game& game = w.game;
     QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamCorked(), 10000);  // the start cue has ended
     QVERIFY(pulse.Record());
@@ -139,8 +137,7 @@ void TestSoundPulse::sound_off_before_the_output_opens() {
     QVERIFY(pulse.Record());
     ScratchMainform w;
     w.SetSoundOn(false);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.Shown());
     QTRY_VERIFY_WITH_TIMEOUT(pulse.HasStream(), 10000);
     QVERIFY(pulse.StreamCorked());
     w.PlayCue(Cue::Rise);

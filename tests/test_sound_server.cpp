@@ -95,8 +95,7 @@ void TestSoundServer::server_restarted() {
     PrivatePulse pulse;
     QVERIFY2(pulse.running(), "the private PulseAudio server did not start");
     ScratchMainform w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.Shown());
     Game& game = w.game;
     QTRY_VERIFY_WITH_TIMEOUT(pulse.StreamPlaying(), 10000);
     if (sounding) {
@@ -151,8 +150,7 @@ void TestSoundServer::hung_server() {
 
     ScratchMainform w;
     Game& game = w.game;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.Shown());
     int ticks = 0;
     connect(&w.Timer1, &QTimer::timeout, [&] { ++ticks; });
     qint64 stall = LongestStall(1500);

@@ -24,9 +24,7 @@ enum class State { Ready, Playing, GameOver };
 // A shown main window in the state asked for.
 struct Window : ScratchMainform {
     explicit Window(State state) {
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this)) qWarning("the window never became active");
+        if (!InFront()) qWarning("the window never became active");
         if (state != State::Ready) game.FormKeyDown(VK_RETURN);
         if (state == State::GameOver) {
             game.HiScores.fill(1000);  // no place in the table: no name dialog
@@ -223,8 +221,7 @@ class TestWindowPause : public QObject {
         QFETCH(bool, close);
         Window w(State::Playing);
         Game& game = w.game;
-        for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-            for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
+        ClearWell(game);
         game.board.set(0, 12, 1);
         game.board.set(1, 12, 1);
         game.board.set(0, 11, 2);

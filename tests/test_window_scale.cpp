@@ -8,27 +8,17 @@
 #include <cstdlib>
 
 #include "app/u1.h"
+#include "support/geometry.h"
 #include "support/scratch_mainform.h"
 #include "view/places.h"
 
 namespace {
-
-QRect Enlarged(QRect rect, int scale) {
-    return QRect(rect.topLeft() * scale, rect.size() * scale);
-}
 
 QList<int> Codes(const Board& board) {
     QList<int> codes;
     for (int c = 0; c < Board::Columns; ++c)
         for (int r = Board::FirstRow; r <= Board::LastRow; ++r) codes.append(board.code(c, r));
     return codes;
-}
-
-// Whether the two rectangles have the same centre, to half a pixel.
-bool SameCentre(QRect a, QRect b) {
-    const QPoint twice =
-        2 * (a.topLeft() - b.topLeft()) + QPoint(a.width() - b.width(), a.height() - b.height());
-    return std::abs(twice.x()) <= 1 && std::abs(twice.y()) <= 1;
 }
 
 }  // namespace
@@ -124,8 +114,7 @@ class TestWindowScale : public QObject {
     // keeps the centre it was moved to.
     void centreKept() {
         ScratchMainform form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.Shown());
         const QRect start = form.geometry();
         const QString score = form.findChild<QLabel*>("Labelp")->text();
         form.SetWindowScale(2);
@@ -153,8 +142,7 @@ class TestWindowScale : public QObject {
     void keptOnScreen() {
         QFETCH(QString, corner);
         ScratchMainform form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.Shown());
         const QRect area = form.screen()->availableGeometry();
         if (corner == "top left")
             form.move(area.topLeft() + QPoint(3, 2));

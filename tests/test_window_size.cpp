@@ -8,18 +8,11 @@
 
 #include "records/settings/hiscore.h"
 #include "support/game_copy.h"
+#include "support/geometry.h"
 #include "view/places.h"
 #include "view/skin.h"
 
 namespace {
-
-QRect Enlarged(QRect rect, int by) {
-    return QRect(rect.topLeft() * by, rect.size() * by);
-}
-
-QImage Enlarged(const QImage& picture, int by) {
-    return picture.scaled(picture.size() * by, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
 
 // The main window's texts in the ready state: the title, the prompt and the
 // score's line, which its label fills from the right.
@@ -72,13 +65,6 @@ QRect Ink(const QImage& shot, QRect area) {
 bool Near(QRect a, QRect b, int by) {
     return std::abs(a.left() - b.left()) <= by && std::abs(a.top() - b.top()) <= by &&
            std::abs(a.right() - b.right()) <= by && std::abs(a.bottom() - b.bottom()) <= by;
-}
-
-// Whether the two rectangles have the same centre, to half of `unit` pixels.
-bool SameCentre(QRect a, QRect b, int unit) {
-    const QPoint twice =
-        2 * (a.topLeft() - b.topLeft()) + QPoint(a.width() - b.width(), a.height() - b.height());
-    return std::abs(twice.x()) <= unit && std::abs(twice.y()) <= unit;
 }
 
 // The window's picture once it has been painted: its frame's bottom strip as

@@ -19,8 +19,7 @@ class TestWindowTicks : public QObject {
     // tick then counts the landing and raises the floor, in the game-over state.
     void wellEmptiedMidChain() {
         ScratchMainform w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.Shown());
         Game& game = w.game;
         ClearWell(game);
         game.board.set(3, 12, 1);
@@ -41,8 +40,7 @@ class TestWindowTicks : public QObject {
     void clockRunsDuringTheNameDialog() {
         ScratchMainform w;  // the default table, so the game's score earns a place
         TNameform& nameform = w.Nameform();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.Shown());
         Game& game = w.game;
         for (int r = 0; r <= 12; ++r) game.board.set(3, r, Stone);
         game.FormKeyDown(VK_RETURN);  // the fresh pair tops out at its first step

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "support/boards.h"
 
 // A host that never sleeps, draws nothing and writes down what it was asked.
 // Its clock is set by hand, and work can be queued to run at the next points
@@ -66,13 +67,6 @@ struct GameFixture {
     }
 
     // Sets row r from six characters: '.' Empty, 's' Stone, '0'-'3' colours.
-    void row(int r, const char* cells) {
-        for (int c = 0; c < Board::Columns; ++c) {
-            const char ch = cells[c];
-            game.board.set(c, r, ch == '.' ? Empty : ch == 's' ? Stone : ch - '0');
-        }
-    }
-    void clear() {
-        for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r) row(r, "......");
-    }
+    void row(int r, const char* cells) { SetRow(game.board, r, cells); }
+    void clear() { ClearWell(game); }
 };

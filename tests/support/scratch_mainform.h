@@ -1,9 +1,12 @@
 #pragma once
+// The real main window, as the tests show it.
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <string>
 
 #include "app/u1.h"
+#include "support/boards.h"
 
 // A settings file of the test's own, in a scratch folder that goes with it.
 class ScratchSettings {
@@ -19,4 +22,16 @@ class ScratchSettings {
 class ScratchMainform : public ScratchSettings, public Tmainform {
   public:
     ScratchMainform() : Tmainform(file()) {}
+
+    // Shown; true once its first frame is on screen.
+    bool Shown() {
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
+    // Shown and in front, with the keyboard; true once it is.
+    bool InFront(int timeoutMs = 5000) {
+        show();
+        activateWindow();
+        return QTest::qWaitForWindowActive(this, timeoutMs);
+    }
 };

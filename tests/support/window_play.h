@@ -1,6 +1,6 @@
 #pragma once
-// The real main window driven by hand: its well cleared, a piece landed
-// where a test wants it, and how long the window's thread went unanswered.
+// The real main window driven by hand: a piece landed where a test wants
+// it, and how long the window's thread went unanswered.
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -8,11 +8,7 @@
 #include <algorithm>
 
 #include "app/u1.h"
-
-inline void ClearWell(Game& game) {
-    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-        for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
-}
+#include "support/boards.h"
 
 // PieceA alone, one step above the floor of column 2: it lands, and its cue sounds.
 inline void LoneLanding(Game& game, int32_t color) {

@@ -1,0 +1,1 @@
+// The tests' precompiled toolkit headers are made with this file.
