@@ -9,8 +9,8 @@
 namespace {
 
 constexpr uint32_t MsPerDay = 86'400'000;
-// A tick written without a time of its own is taken to come this long after
-// the line before; one that is further off than this much gets its time.
+// Ticks come this far apart; an event within TimeSlack of the time the
+// format gives it by default is written without a time of its own.
 constexpr int64_t TickMs = 100;
 constexpr int64_t TimeSlack = 50;
 
@@ -195,27 +195,35 @@ void Recorder::GameEnded() {
                                  .count();
 }
 
+bool Recorder::OnTime(int64_t time, int64_t expected) {
+    return time >= expected - TimeSlack && time <= expected + TimeSlack;
+}
+
+void Recorder::WriteTime(Written& w, int64_t time, int64_t byDefault) {
+    if (time == byDefault) return;
+    w.body += (time > byDefault ? "# +" : "# -") +
+              std::to_string(time > byDefault ? time - byDefault : byDefault - time) + '\n';
+}
+
 void Recorder::WritePendingTicks(Written& w) {
     if (w.pendingTicks == 0) return;
-    if (w.pendingTime != w.predicted) w.body += "# at " + std::to_string(w.pendingTime) + '\n';
+    WriteTime(w, w.pendingTime, w.lastTick + TickMs);
     w.body += w.pendingTicks == 1 ? "tick\n" : "tick " + std::to_string(w.pendingTicks) + '\n';
-    w.predicted = w.pendingTime + TickMs * w.pendingTicks;
+    w.last = w.lastTick = w.pendingTime + TickMs * (w.pendingTicks - 1);
     w.pendingTicks = 0;
 }
 
 void Recorder::Write(Written& w, const Group& g) {
-    const bool bare = g.event == "tick" && g.nested.empty() && g.reads.empty() && !g.name;
-    if (bare) {
-        const int64_t expected =
-            w.pendingTicks > 0 ? w.pendingTime + TickMs * w.pendingTicks : w.predicted;
-        const bool onTime = g.time >= expected - TimeSlack && g.time <= expected + TimeSlack;
-        if (w.pendingTicks > 0 && onTime) {
+    const bool tick = g.event == "tick";
+    if (tick && g.nested.empty() && g.reads.empty() && !g.name) {
+        if (w.pendingTicks > 0 && OnTime(g.time, w.pendingTime + TickMs * w.pendingTicks)) {
             ++w.pendingTicks;
             return;
         }
         WritePendingTicks(w);
+        const int64_t byDefault = w.lastTick + TickMs;
         w.pendingTicks = 1;
-        w.pendingTime = onTime ? w.predicted : g.time;
+        w.pendingTime = OnTime(g.time, byDefault) ? byDefault : g.time;
         return;
     }
     WritePendingTicks(w);
@@ -234,12 +242,12 @@ void Recorder::Write(Written& w, const Group& g) {
         w.clock = g.reads.back();
     }
     b += g.nested;
-    const int64_t time = g.time >= w.predicted - TimeSlack && g.time <= w.predicted + TimeSlack
-                             ? w.predicted
-                             : g.time;
-    if (time != w.predicted) b += "# at " + std::to_string(time) + '\n';
+    const int64_t byDefault = tick ? w.lastTick + TickMs : w.last;
+    const int64_t time = OnTime(g.time, byDefault) ? byDefault : g.time;
+    WriteTime(w, time, byDefault);
     b += g.event + '\n';
-    w.predicted = time + (g.event == "tick" ? TickMs : 0);
+    w.last = time;
+    if (tick) w.lastTick = time;
 }
 
 void Recorder::WriteCheck(Written& w) const {

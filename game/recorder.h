@@ -14,7 +14,7 @@
 struct GameState;
 
 // The format's version; a recording of a later one is refused.
-constexpr int RecordingFormat = 1;
+constexpr int RecordingFormat = 2;
 
 // A check value of everything a game is: the well, the pair, the queue, the
 // score and the counters. Recordings carry it now and then, and a replay
@@ -86,7 +86,7 @@ class Recorder {
     Recording Current() const;
 
     // How many events go between two check values.
-    static constexpr int CheckEvery = 16;
+    static constexpr int CheckEvery = 64;
 
   private:
     struct Group {
@@ -102,10 +102,14 @@ class Recorder {
         std::string body;
         int64_t pendingTicks = 0;  // bare ticks not written yet
         int64_t pendingTime = 0;   // the time of the first of them
-        int64_t predicted = 0;     // the time the format gives the next line
+        int64_t last = 0;          // the time of the last event written
+        int64_t lastTick = 0;      // the time of the last tick written; the start before one
         uint32_t clock = 0;        // what the replay's clock reads
         int sinceCheck = 0;
     };
+    static bool OnTime(int64_t time, int64_t expected);
+    // The note that moves an event line from `byDefault` to `time`.
+    static void WriteTime(Written& w, int64_t time, int64_t byDefault);
     static void Write(Written& w, const Group& group);
     static void WritePendingTicks(Written& w);
     void WriteCheck(Written& w) const;

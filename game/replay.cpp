@@ -6,8 +6,9 @@ namespace {
 
 constexpr const char* Signature = "# wispet recording ";
 constexpr int64_t TickMs = 100;
-// The longest line a recording may hold.
+// The longest line a recording may hold, and the latest time it may give.
 constexpr size_t LongestLine = 64 * 1024;
+constexpr int64_t LatestTime = INT64_C(1) << 40;
 
 std::string At(int line, const std::string& what) {
     return "line " + std::to_string(line) + ": " + what;
@@ -55,6 +56,49 @@ int64_t TicksOf(const Scenario::Words& words) {
     if (words[0] == "key" || words[0] == "endearly" || words[0] == "close") return 0;
     return -1;
 }
+
+// The times of a recording's event lines, from the notes before them and
+// the line before: a tick comes 100 ms after the tick before it, any other
+// event when the line before ran (format 1: every event line when the line
+// before ended, its time plus 100 ms for each tick it ran).
+struct EventTimes {
+    explicit EventTimes(int format) : format(format) {}
+
+    // A "#" line: false for a time that cannot be read.
+    bool TakeNote(std::string_view line) {
+        if (auto time = Note(line, "at")) {
+            relative = false;
+            return Scenario::ParseInt(*time, 0, LatestTime, noted);
+        }
+        if (format < 2 || !(line.starts_with("# +") || line.starts_with("# -"))) return true;
+        relative = true;
+        if (!Scenario::ParseInt(std::string(line.substr(3)), 0, LatestTime, noted)) return false;
+        if (line[2] == '-') noted = -noted;
+        return true;
+    }
+    // An event line running `n` ticks, and its time; false past the bounds.
+    bool Event(int64_t n, int64_t& time) {
+        ticks += n;
+        if (ticks > LongestRecordedTicks) return false;
+        const int64_t byDefault = format < 2 ? ended : n > 0 ? lastTick + TickMs : lastEvent;
+        time = relative ? byDefault + noted : noted >= 0 ? noted : byDefault;
+        relative = false;
+        noted = -1;
+        if (time < 0 || time > LatestTime) return false;
+        ended = time + TickMs * n;
+        lastEvent = n > 0 ? time + TickMs * (n - 1) : time;
+        if (n > 0) lastTick = lastEvent;
+        return true;
+    }
+
+    const int format;
+    int64_t ticks = 0;      // run so far
+    int64_t ended = 0;      // when the line before ended: its time, 100 ms for each tick it ran
+    int64_t lastEvent = 0;  // when the last event so far ran (the last tick of a "tick N")
+    int64_t lastTick = 0;   // when the last tick so far ran; the start before one
+    int64_t noted = -1;     // the time a note gave the next event line, or its shift
+    bool relative = false;
+};
 
 }  // namespace
 
@@ -140,8 +184,7 @@ bool Replay::Load(std::string_view text, std::string& error) {
     if (!ReadRecordingHeader(text, header_, error)) return false;
     lines_.clear();
     int number = 0;
-    int64_t predicted = 0, ticks = 0;
-    int64_t at = -1;     // the time a "# at" note gave the next event line
+    EventTimes times(header_.format);
     bool begun = false;  // the first event has come
     for (const std::string_view view : LinesOf(text)) {
         ++number;
@@ -151,13 +194,9 @@ bool Replay::Load(std::string_view text, std::string& error) {
         }
         Line line{number, std::string(view)};
         if (!view.empty() && view[0] == '#') {
-            if (auto time = Note(view, "at")) {
-                int64_t t = 0;
-                if (!Scenario::ParseInt(*time, 0, INT64_C(1) << 40, t)) {
-                    error = At(number, "a time that cannot be read");
-                    return false;
-                }
-                at = t;
+            if (!times.TakeNote(view)) {
+                error = At(number, "a time that cannot be read");
+                return false;
             }
             if (view.starts_with("# check ") || begun) lines_.push_back(std::move(line));
             continue;
@@ -170,16 +209,14 @@ bool Replay::Load(std::string_view text, std::string& error) {
         const int64_t n = TicksOf(words);
         if (n >= 0) {
             begun = true;
-            ticks += n;
-            if (ticks > LongestRecordedTicks) {
-                error = At(number, "more ticks than a game can hold");
+            if (!times.Event(n, line.time)) {
+                error = At(number, times.ticks > LongestRecordedTicks
+                                       ? "more ticks than a game can hold"
+                                       : "a time out of range");
                 return false;
             }
             line.event = true;
             line.ticks = n;
-            line.time = at >= 0 ? at : predicted;
-            predicted = line.time + TickMs * n;
-            at = -1;
         } else if (IsStateWord(words[0]) ? begun : !IsSetupWord(words[0])) {
             error = At(number, "not a line of a recording: " + line.text.substr(0, 40));
             return false;

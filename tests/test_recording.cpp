@@ -4,6 +4,8 @@
 // changed, cut or made up, which are caught where they go astray or refused.
 #include <QtTest>
 
+#include <cstdlib>
+
 #include "game/replay.h"
 #include "tools/bot/bot.h"
 
@@ -84,6 +86,15 @@ int LineOf(const std::string& text, const std::string& start, int from = 1) {
     return 0;
 }
 
+// A header of the format given, for a game that ended with an empty well.
+QByteArray Header(int format) {
+    QByteArray header =
+        "# wispet recording " + QByteArray::number(format) + "\n# name A\n# score 0\n";
+    for (int row = Board::FirstRow; row <= Board::BottomVisibleRow; ++row)
+        header += "# well " + QByteArray::number(row) + " ......\n";
+    return header;
+}
+
 std::string WithoutLine(const std::string& text, int number) {
     size_t begin = 0;
     for (int i = 1; i < number; ++i) begin = text.find('\n', begin) + 1;
@@ -138,9 +149,89 @@ class TestRecording : public QObject {
     // What each case puts inside the chains shows in the words.
     void writesEveryKindOfEvent() {
         const std::string text = PlayRecorded(11, Keys | Ticks | EndEarly, "W", 0).text;
-        for (const char* word : {"\nnested ", "\ntick ", "\nkey ", "\n# check ", "\n# at ",
+        for (const char* word : {"\nnested ", "\ntick ", "\nkey ", "\n# check ", "\n# +",
                                  "\nclock ", "\nnamed W\n", "\nhi 5 Tie 0\n"})
             QVERIFY2(text.find(word) != std::string::npos, word);
+    }
+
+    // Watching keeps the game's pace: each event of a recording is due
+    // within 50 ms of the moment it reached the game, ticks on time or late,
+    // keys with a tick or at moments of their own, after long gaps too.
+    void keepsThePace() {
+        HeadlessHost host;
+        Game game(host);
+        game.Start();
+        game.recorder.on = true;
+        constexpr uint32_t start = 5000;
+        std::vector<int64_t> times;  // when each event reached the game
+        const auto at = [&](uint32_t clock) {
+            host.clock = clock;
+            times.push_back(clock - start);
+        };
+        at(start);
+        game.FormKeyDown(VK_RETURN);
+        uint32_t tick = start, r = 1;
+        for (int i = 0; i < 600 && !game.recorder.Finished(); ++i) {
+            r = r * 1103515245u + 12345u;
+            tick += 97 + (r >> 16) % 7 + (i % 150 == 149 ? 2500 : 0);
+            if ((r >> 8) % 3 == 0) {  // at a moment of its own, since the tick before
+                at(tick - 40 - (r >> 20) % 50);
+                game.FormKeyDown((r >> 4) % 2 ? VK_LEFT : VK_UP);
+            }
+            at(tick);
+            game.Timer1Timer();
+            if ((r >> 12) % 5 == 0) {  // with the tick
+                at(tick);
+                game.FormKeyDown(VK_RIGHT);
+            }
+        }
+        ScenarioHost replayHost(nullptr);
+        Replay replay(replayHost);
+        std::string error;
+        QVERIFY2(replay.Load(RecordingText(game.recorder.Current(), "test"), error), error.c_str());
+        for (size_t i = 0; i < times.size() && !replay.AtEnd(); ++i) {
+            const std::optional<int64_t> due = replay.NextTime();
+            QVERIFY(due);
+            QVERIFY2(
+                std::abs(*due - times[i]) <= 50,
+                qPrintable(QString("event %1: due %2, came %3").arg(i).arg(*due).arg(times[i])));
+            QVERIFY2(replay.Step(error), error.c_str());
+        }
+        QVERIFY(replay.AtEnd());
+    }
+
+    // The times of event lines: a note sets one, or shifts it; without one a
+    // tick comes 100 ms after the tick before and any other event with the
+    // line before. Recordings of the first format keep their own rule: an
+    // event line without a note comes when the line before ended.
+    void timesOfEventLines_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QList<qint64>>("times");
+        const QByteArray body = "key enter\ntick\n# at 150\nkey left\ntick 3\nkey up\ntick\n";
+        QTest::newRow("format 1") << 1 << body << QList<qint64>{0, 0, 150, 150, 250, 350, 450, 450};
+        QTest::newRow("format 2") << 2 << body
+                                  << QList<qint64>{0, 100, 150, 200, 300, 400, 400, 500};
+        QTest::newRow("format 2, shifted")
+            << 2 << QByteArray("key enter\n# +7\ntick\n# +50\nkey left\n# -20\ntick 2\n")
+            << QList<qint64>{0, 107, 157, 187, 287};
+        QTest::newRow("format 1 takes shifts for notes")
+            << 1 << QByteArray("key enter\n# +7\ntick\nkey left\n") << QList<qint64>{0, 0, 100};
+    }
+    void timesOfEventLines() {
+        QFETCH(int, format);
+        QFETCH(QByteArray, body);
+        QFETCH(QList<qint64>, times);
+        ScenarioHost host(nullptr);
+        Replay replay(host);
+        std::string error;
+        QVERIFY2(replay.Load((Header(format) + body).toStdString(), error), error.c_str());
+        QList<qint64> due;
+        while (!replay.AtEnd()) {
+            due << replay.NextTime().value_or(-1);
+            QVERIFY2(replay.Step(error), error.c_str());
+        }
+        QCOMPARE(due, times);
     }
 
     // A recording changed anywhere goes astray at the first check after the
@@ -186,16 +277,11 @@ class TestRecording : public QObject {
     void badRecordingsAreRefused_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("error");
-        const QByteArray header =
-            "# wispet recording 1\n# name A\n# score 0\n"
-            "# well -2 ......\n# well -1 ......\n# well 0 ......\n# well 1 ......\n"
-            "# well 2 ......\n# well 3 ......\n# well 4 ......\n# well 5 ......\n"
-            "# well 6 ......\n# well 7 ......\n# well 8 ......\n# well 9 ......\n"
-            "# well 10 ......\n# well 11 ......\n# well 12 ......\n";
+        const QByteArray header = Header(1), header2 = Header(2);
         QTest::newRow("empty") << QByteArray() << "line 1: not a recording";
         QTest::newRow("foreign") << QByteArray("[HiScore]\nname0=A\n") << "line 1: not a recording";
-        QTest::newRow("newer") << QByteArray("# wispet recording 2\n")
-                               << "line 1: a recording of a newer format (2)";
+        QTest::newRow("newer") << QByteArray("# wispet recording 3\n")
+                               << "line 1: a recording of a newer format (3)";
         QTest::newRow("header cut short")
             << QByteArray("# wispet recording 1\n# name A\n") << "line 2: the header is cut short";
         QTest::newRow("a word it does not know") << header + "tick\nbogus 1\n"
@@ -210,6 +296,10 @@ class TestRecording : public QObject {
                                        << "line 19: not a line";
         QTest::newRow("a broken time") << header + "# at x\ntick\n"
                                        << "line 19: a time";
+        QTest::newRow("a broken shift") << header2 + "# +x\ntick\n"
+                                        << "line 19: a time";
+        QTest::newRow("a time before the start") << header2 + "# -1\nkey enter\n"
+                                                 << "line 20: a time out of range";
         QTest::newRow("a point beyond reach") << header + "nested 9999999 tick\ntick\n"
                                               << "line 19: not a line";
         QTest::newRow("too large")
