@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "game/game.h"
 
@@ -127,11 +128,20 @@ int64_t Recorder::Elapsed(uint32_t now) const {
 }
 
 void Recorder::GameStarting(uint32_t now) {
+    if (on && depth_ > 0) {
+        // Inside the last event of the game recorded, whose chain still runs
+        // on the new game's board: the new game's recording goes on from
+        // that game's, which it needs to play.
+        next_ = Ending{};
+        return;
+    }
     started_ = false;
-    if (!on || depth_ > 0) return;  // a game started inside another event is not recorded
+    if (!on) return;
     const GameState& s = state_;
     started_ = true;
-    ended_ = finished_ = false;
+    finished_ = false;
+    ending_ = {};
+    next_.reset();
     startedAt_ = now;
     written_ = {};
     std::string& b = written_.body;
@@ -165,10 +175,15 @@ void Recorder::End() {
     if (--depth_ > 0) return;
     Write(written_, group_);
     if (++written_.sinceCheck >= CheckEvery) WriteCheck(written_);
-    if (!ended_) return;
-    WriteCheck(written_);
-    finished_ = true;
-    if (finished) finished();
+    while (ending_.ended) {
+        WriteCheck(written_);
+        finished_ = true;
+        if (finished) finished();
+        if (!next_) return;
+        // The game started inside that event is recorded on.
+        ending_ = *std::exchange(next_, std::nullopt);
+        finished_ = false;
+    }
 }
 
 void Recorder::MessagePoint() {
@@ -182,17 +197,18 @@ void Recorder::ClockRead(uint32_t ms) {
 void Recorder::NameTaken(const std::string& name) {
     if (depth_ == 0 || !started_) return;
     group_.name = name;
-    name_ = name;
+    (next_ ? *next_ : ending_).name = name;
 }
 
 void Recorder::GameEnded() {
-    if (depth_ == 0 || ended_) return;
-    ended_ = true;
-    score_ = state_.Score;
-    endedUtcMs_ = utcNowMs ? utcNowMs()
-                           : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+    Ending& ending = next_ ? *next_ : ending_;
+    if (depth_ == 0 || ending.ended) return;
+    ending.ended = true;
+    ending.score = state_.Score;
+    ending.utcMs = utcNowMs ? utcNowMs()
+                            : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
 }
 
 bool Recorder::OnTime(int64_t time, int64_t expected) {
@@ -264,9 +280,9 @@ Recording Recorder::Current() const {
     if (depth_ > 0) Write(w, group_);
     WritePendingTicks(w);
     r.body = std::move(w.body);
-    r.name = name_;
-    r.score = score_;
-    r.endedUtcMs = endedUtcMs_;
+    r.name = ending_.name;
+    r.score = ending_.score;
+    r.endedUtcMs = ending_.utcMs;
     for (int row = Board::FirstRow; row <= Board::LastRow; ++row)
         r.well[row - Board::FirstRow] = RowText(state_.board, row);
     return r;

@@ -65,7 +65,10 @@ class Recorder {
     std::function<int64_t()> utcNowMs;
 
     // ---- what the Game tells it --------------------------------------------
-    // The Enter that starts a game is about to run, at the game's time of day `now`.
+    // The Enter that starts a game is about to run, at the game's time of day
+    // `now`. A game started inside the last event of the game before (its
+    // last chain still running) is recorded on from that game's start: its
+    // recording plays both.
     void GameStarting(uint32_t now);
     // An event reaches the game; false when nothing is recorded.
     bool Begin(std::string_view event, uint32_t now);
@@ -115,16 +118,22 @@ class Recorder {
     void WriteCheck(Written& w) const;
     int64_t Elapsed(uint32_t now) const;
 
+    // How a recorded game ended: the name and score it entered the table with.
+    struct Ending {
+        bool ended = false;
+        std::string name;
+        int32_t score = 0;
+        int64_t utcMs = 0;
+    };
+
     const GameState& state_;
     bool started_ = false;
-    bool ended_ = false;
     bool finished_ = false;
+    Ending ending_;               // of the game recorded
+    std::optional<Ending> next_;  // of a game started inside its last event
     int depth_ = 0;
     int point_ = 0;
     uint32_t startedAt_ = 0;
     Group group_;
     Written written_;
-    std::string name_;
-    int32_t score_ = 0;
-    int64_t endedUtcMs_ = 0;
 };

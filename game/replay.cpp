@@ -169,8 +169,9 @@ bool ReadRecordingHeader(std::string_view text, RecordingHeader& header, std::st
 }
 
 Replay::Replay(ScenarioHost& host) : scenario_(host, nullptr) {
+    // The last game that ended is the one recorded: a recording of a game
+    // started inside the last chain of the game before plays both.
     host.endGameStarted = [this] {
-        if (ended_) return;
         ended_ = true;
         endScore_ = game().Score;
     };

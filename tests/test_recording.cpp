@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "game/replay.h"
+#include "support/boards.h"
 #include "tools/bot/bot.h"
 
 namespace {
@@ -144,6 +145,50 @@ class TestRecording : public QObject {
         QCOMPARE(header.score, played.score);
         QCOMPARE(header.ended, std::string("2027-01-15T08:00:00.000Z ") +
                                    header.ended.substr(header.ended.size() - 6));
+    }
+
+    // A drop clears the whole well; a tick inside its chain ends the game, the
+    // name is entered, and Enter twice, still inside that chain, starts the
+    // next game on a fresh board. Both games' recordings play as recorded:
+    // the next one's from the first game's start, which it needs.
+    void aGameStartedInsideTheLastChain() {
+        HeadlessHost host;
+        Game game(host);
+        game.Start();
+        game.recorder.on = true;
+        std::vector<std::string> kept;
+        game.recorder.finished = [&] {
+            kept.push_back(RecordingText(game.recorder.Current(), "test"));
+        };
+        ClearWell(game);
+        game.board.set(3, 12, 1);
+        game.PieceA = {48, -16, 1, true};  // upright over it: three of colour 1
+        game.PieceB = {48, -32, 1, true};
+        int point = 0;
+        host.atMessages = [&] {
+            if (++point == 1) game.Timer1Timer();  // the well is empty: the game ends
+            if (point == 2 || point == 3) game.FormKeyDown(VK_RETURN);
+        };
+        game.FormKeyDown(VK_RETURN);
+        game.FormKeyDown(VK_DOWN);
+        host.atMessages = nullptr;
+        QVERIFY2(point >= 3, "the chain let messages run at fewer points");
+        QVERIFY(!game.Idle);  // the next game runs
+        QCOMPARE(kept.size(), size_t{1});
+        const int32_t first = game.HiScores[0];
+        QVERIFY(first > 0);
+        for (int i = 0; i < 30; ++i) {
+            host.clock += 100;
+            game.Timer1Timer();
+        }
+        game.FormKeyDown(VK_LEFT);
+        game.EndEarly();
+        QCOMPARE(kept.size(), size_t{2});
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const Replayed replayed = ReplayText(kept[i]);
+            QVERIFY2(replayed.loaded, replayed.error.c_str());
+            QVERIFY(replayed.outcome.AsRecorded(i == 0 ? first : game.Score));
+        }
     }
 
     // What each case puts inside the chains shows in the words.
