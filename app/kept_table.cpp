@@ -6,6 +6,7 @@
 
 #include "app/startup/identity.h"
 #include "game/game.h"
+#include "records/recordings/recordings_place.h"
 #include "view/error_box.h"
 
 namespace {
@@ -16,7 +17,11 @@ KeptTable* liveTable = nullptr;  // the one a process exit saves
 
 KeptTable::KeptTable(const std::string& settingsFile, const std::string& recordingsFolder,
                      Game& game, QWidget* window)
-    : file_(settingsFile), shelf_(recordingsFolder, settingsFile), game_(game), window_(window) {
+    : file_(settingsFile),
+      shelf_(recordingsFolder.empty() ? RecordingsFolderBeside(settingsFile) : recordingsFolder,
+             settingsFile),
+      game_(game),
+      window_(window) {
     static const bool saveAtExit = std::atexit([] {
                                        if (liveTable) liveTable->SaveBeforeExit();
                                    }) == 0;

@@ -18,10 +18,10 @@ class QWidget;
 // and the table stays to be saved again.
 //
 // Every game is recorded as it is played; the recording of a score that
-// enters the table is kept with its entry in the recordings folder, once
-// the game has come to its end (or at the close, as far as it went). A
-// recording that cannot be written costs the score nothing: the box says so,
-// and it is tried again at the close.
+// enters the table is kept with its entry in the recordings folder (by
+// default "recordings" beside the settings file), once the game has come to its end (or at the
+// close, as far as it went). A recording that cannot be written costs the score nothing: the box
+// says so, and it is tried again at the close.
 class KeptTable {
   public:
     KeptTable(const std::string& settingsFile, const std::string& recordingsFolder, Game& game,

@@ -19,7 +19,6 @@
 #include "app/input/shortcuts.h"
 #include "app/startup/identity.h"
 #include "records/name.h"
-#include "records/recordings/recordings_place.h"
 #include "view/draglabel.h"
 #include "view/error_box.h"
 #include "view/picture.h"
@@ -32,9 +31,7 @@
 Tmainform::Tmainform(const std::string& settingsFile, const std::string& recordingsFolder)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
-      table(settingsFile,
-            recordingsFolder.empty() ? RecordingsFolderBeside(settingsFile) : recordingsFolder,
-            game, this),
+      table(settingsFile, recordingsFolder, game, this),
       optionsFile(settingsFile) {
     setWindowTitle("gloamfeast");
     ShowApplicationTitle(this);
@@ -265,9 +262,6 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
         case MenuChoice::Close:
             close();
             return;
-        case MenuChoice::Watch:
-            pausedAfterMenu_ = !game.Idle;  // a running game waits, paused, until watching stops
-            break;
         default:
             break;
     }

@@ -84,6 +84,7 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
 }
 
 void WatchRoom::Watch(const std::string& path) {
+    if (!window_.game.Idle) window_.SetPaused(true);  // it waits, paused, until watching stops
     std::string text, why;
     if (!ReadRecordingFile(path, text, why) || !Start(text, why))
         ShowErrorBox(&window_, QString::fromStdString(path + ": " + why));
