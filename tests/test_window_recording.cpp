@@ -3,10 +3,13 @@
 // pause taken inside a chain, the keyboard lost to another window and back,
 // a press on one of SDL's virtual controllers and the name dialog. The
 // recording kept with the game's entry plays to the score and the well the
-// game ended with.
+// game ended with; watched from the menu during the next game, it shows
+// its mark and speed, and that game waits for it.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "game/replay.h"
 #include "records/name.h"
 #include "records/recordings/recording_shelf.h"
+#include "support/file_bytes.h"
 #include "support/private_display.h"
 #include "support/scratch_mainform.h"
 #include "support/virtual_pad.h"
@@ -52,6 +56,8 @@ class Player {
         timer_.start(20);
         clock_.start();
     }
+
+    void stop() { timer_.stop(); }
 
     Done done;
     bool over = false;  // a game that did all has ended, its name entered
@@ -212,6 +218,41 @@ class TestWindowRecording : public QObject {
         }
         QCOMPARE(last, 1);
         if (player.games > 1) qInfo("%d games, the last did all", player.games);
+
+        // Watched from the menu while the next game runs: that game waits,
+        // paused; the recording plays under its mark, Right doubles its
+        // speed, Escape stops it; the game is back, paused, and the table
+        // file is as it was.
+        player.stop();
+        QTest::keyClick(&w, Qt::Key_Return);
+        QTest::keyClick(&w, Qt::Key_Return);
+        QTRY_VERIFY(!w.game.Idle);
+        const QByteArray table = FileBytes(QString::fromStdString(w.file()));
+        QTimer chooser;
+        chooser.callOnTimeout([&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu)
+                QTest::keyClick(menu, menu->objectName() == "gameMenu" ? Qt::Key_W : Qt::Key_1);
+        });
+        chooser.start(50);
+        w.OpenMenu();
+        chooser.stop();
+        QVERIFY(w.watch.Watching());
+        QVERIFY(w.Paused());
+        const auto mark = [&] {
+            for (const QLabel* label : w.findChildren<QLabel*>())
+                if (label->isVisible() && label->text().endsWith(QString::fromUtf8("×")))
+                    return label->text();
+            return QString();
+        };
+        QCOMPARE(mark(), QString::fromUtf8("▶ 1×"));
+        QTest::keyClick(&w, Qt::Key_Right);
+        QCOMPARE(mark(), QString::fromUtf8("▶ 2×"));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QTRY_VERIFY(!w.watch.Watching());
+        QVERIFY(w.Paused());
+        QCOMPARE(mark(), QString());
+        QCOMPARE(FileBytes(QString::fromStdString(w.file())), table);
         w.close();
     }
 };
