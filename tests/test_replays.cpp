@@ -1,7 +1,8 @@
 // The recordings of real games played in the window under a private X
 // server: they check out on the command line, exported and damaged copies
-// are told apart, one is watched and the table stays untouched, two copies
-// at once keep both, and a full disk costs the score nothing.
+// are told apart, one is watched and the table stays untouched, and a full
+// disk costs the score nothing. (Two copies at once keep both recordings:
+// test_scores_kept.)
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -128,30 +129,6 @@ class TestReplays : public QObject {
         QVERIFY(watch.waitForFinished(20000));
         QCOMPARE(watch.exitCode(), 0);
         QCOMPARE(FileBytes(game.iniPath()), table);
-    }
-
-    // Two copies on one table keep both their entries' recordings.
-    void twoCopiesKeepBoth() {
-        QTemporaryDir folder;
-        GameCopy first(folder.path(), display_.name());
-        GameCopy second(folder.path(), display_.name());
-        QVERIFY(first.Start());
-        QVERIFY(second.Start());
-        for (auto [game, name] : {std::pair{&first, "AAA"}, std::pair{&second, "BBB"}}) {
-            const QString dialog = game->PlayToTheNameDialog();
-            QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
-            QVERIFY(game->EnterName(dialog, name));
-        }
-        for (GameCopy* game : {&second, &first}) {
-            game->ClickClose();
-            QCOMPARE(game->WaitForExit(), 0);
-        }
-        QCOMPARE(Recordings(folder.path()).size(), 2);
-        for (const char* place : {"1", "2"}) {
-            const Answer check = RunCopy(folder.path(), {"--check-replay", place});
-            QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
-            QVERIFY(check.out.startsWith("AAA:") || check.out.startsWith("BBB:"));
-        }
     }
 
     // With the recordings' disk full, the score is kept all the same, and

@@ -14,10 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "game/replay.h"
 #include "records/name.h"
-#include "records/recordings/recording_shelf.h"
 #include "support/file_bytes.h"
+#include "support/played_recording.h"
 #include "support/private_display.h"
 #include "support/scratch_mainform.h"
 #include "support/virtual_pad.h"
@@ -202,19 +201,13 @@ class TestWindowRecording : public QObject {
         QTRY_VERIFY(!folder.entryList({"*.replay"}, QDir::Files).isEmpty());
         int last = 0;
         for (const QString& file : folder.entryList({"*.replay"}, QDir::Files)) {
-            std::string text, why;
-            QVERIFY2(ReadRecordingFile(folder.filePath(file).toStdString(), text, why),
-                     why.c_str());
-            ScenarioHost host(nullptr);
-            Replay replay(host);
-            QVERIFY2(replay.Load(text, why) && replay.Play(why), why.c_str());
-            QCOMPARE(replay.header().name, std::string("R ü"));
-            const Replay::Outcome outcome = replay.Result();
-            QCOMPARE(outcome.astrayLine, 0);
-            QVERIFY(outcome.AsRecorded(replay.header().score));
-            if (replay.header().score != w.game.Score) continue;
+            const PlayedRecording played = PlayRecordingFile(folder.filePath(file));
+            QVERIFY2(played.why.empty(), played.why.c_str());
+            QCOMPARE(played.header.name, std::string("R ü"));
+            if (played.header.score != w.game.Score) continue;
             ++last;
-            QVERIFY2(text.find("\nnested ") != std::string::npos, "no key ran inside a chain");
+            QVERIFY2(played.text.find("\nnested ") != std::string::npos,
+                     "no key ran inside a chain");
         }
         QCOMPARE(last, 1);
         if (player.games > 1) qInfo("%d games, the last did all", player.games);
@@ -258,17 +251,7 @@ class TestWindowRecording : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    PrivateDisplay display({.windowManager = true});
-    if (display.name().isEmpty()) {
-        std::fprintf(stderr, "no X server with a window manager: %s\n",
-                     qPrintable(display.errors()));
-        return 1;
-    }
-    qputenv("DISPLAY", display.name().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    TestWindowRecording test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnAPrivateDisplay<TestWindowRecording>(argc, argv);
 }
 
 #include "test_window_recording.moc"
