@@ -86,7 +86,8 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], std::string* watch)
     if (!parsed || !extra.isEmpty() || (parser.isSet(exportOption) && !exporting)) {
         const QString error = !parsed ? parser.errorText()
                               : extra.isEmpty()
-                                  ? QString("--export-replay takes N and a FILE.")
+                                  //: ja: --export-replay ニハ N ト FILE ガ要リマス。
+                                  ? Tr("--export-replay takes N and a FILE.")
                                   : QString("Unexpected argument '%1'.").arg(extra.first());
         Print(stderr, QString("%1: %2\n%3")
                           .arg(QFileInfo(arguments.value(0)).fileName(), error, parser.helpText()));

@@ -27,7 +27,7 @@ bool FindRecording(const QString& which, std::string& text, std::string& why) {
     const int place = which.toInt(&number);
     std::string path = which.toStdString();
     if (number) {
-        if (place < 1 || place > 6) {
+        if (place < 1 || place > HiScoreEntries) {
             //: ja: 順位ハ 1 カラ 6 マデ: %1
             why = Tr("a place in the table is 1 to 6: %1").arg(which).toStdString();
             return false;
