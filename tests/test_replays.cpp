@@ -93,7 +93,7 @@ class TestReplays : public QObject {
 
         // A run of ticks cut out goes astray; a header cut short cannot be read.
         QByteArray text = FileBytes(exported);
-        const int ticks = text.indexOf("\ntick", text.indexOf("# check"));
+        const int ticks = text.indexOf("\ntick", text.indexOf("\nkey enter"));
         QVERIFY(ticks > 0);
         text.remove(ticks, text.indexOf('\n', ticks + 1) - ticks);
         WriteFileBytes(folder.filePath("changed.replay"), text);
