@@ -91,14 +91,16 @@ class TestReplays : public QObject {
         QCOMPARE(RunCopy(folder.path(), {"--export-replay", "1", exported}).status, 0);
         QCOMPARE(RunCopy(folder.path(), {"--check-replay", exported}).status, 0);
 
-        // A run of ticks cut out goes astray; a header cut short cannot be read.
+        // Its lefts and rights swapped, it goes astray; a header cut short
+        // cannot be read.
         QByteArray text = FileBytes(exported);
-        const int ticks = text.indexOf("\ntick", text.indexOf("\nkey enter"));
-        QVERIFY(ticks > 0);
-        text.remove(ticks, text.indexOf('\n', ticks + 1) - ticks);
+        QVERIFY(text.contains("\nkey left\n") && text.contains("\nkey right\n"));
+        text.replace("\nkey left\n", "\nkey swap\n")
+            .replace("\nkey right\n", "\nkey left\n")
+            .replace("\nkey swap\n", "\nkey right\n");
         WriteFileBytes(folder.filePath("changed.replay"), text);
         check = RunCopy(folder.path(), {"--check-replay", "changed.replay"});
-        QCOMPARE(check.status, 1);
+        QVERIFY2(check.status == 1, qPrintable(check.out + check.err));
         QVERIFY2(check.out.contains("goes astray at line"), qPrintable(check.out));
         WriteFileBytes(folder.filePath("cut.replay"), FileBytes(exported).left(60));
         check = RunCopy(folder.path(), {"--check-replay", "cut.replay"});
