@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>  // Q_DECLARE_TR_FUNCTIONS
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -55,6 +56,17 @@ class EntryKeys : public QObject {
     std::vector<std::pair<int, QAction*>> keys_;
 };
 
+// "2026-12-19 23:59", the end as the player's clock read it, from the
+// recording's "2026-12-19T22:59:58.123Z +01:00".
+QString LocalEndTime(const std::string& ended) {
+    const QString text = QString::fromStdString(ended);
+    QDateTime utc = QDateTime::fromString(text.section(' ', 0, 0), Qt::ISODateWithMs);
+    const QString offset = text.section(' ', 1, 1);
+    const int sign = offset.startsWith('-') ? -1 : 1;
+    const int minutes = offset.mid(1, 2).toInt() * 60 + offset.mid(4, 2).toInt();
+    return utc.addSecs(sign * minutes * 60).toUTC().toString("yyyy-MM-dd HH:mm");
+}
+
 }  // namespace
 
 MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
@@ -71,6 +83,24 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     if (offer.paused) pauseText = Menu::tr("&Resume");
     QAction* pause = menu.addAction(pauseText + "\tP");
     pause->setEnabled(offer.gameRuns);
+    //: ja: 観ル(&W)
+    QMenu* watch = menu.addMenu(Menu::tr("&Watch"));
+    watch->setObjectName("watchMenu");
+    watch->setFont(DefaultFont());
+    QActionGroup recordings(watch);
+    for (int i = 0; i < HiScoreEntries; ++i) {
+        if (!offer.recordings[i]) continue;
+        const RecordingHeader& h = offer.recordings[i]->header;
+        QAction* entry =
+            watch->addAction(QString("&%1  %2  %3  %4")
+                                 .arg(i + 1)
+                                 .arg(QString::fromStdString(h.name).replace('&', "&&"))
+                                 .arg(h.score)
+                                 .arg(LocalEndTime(h.ended)));
+        entry->setData(i);
+        recordings.addAction(entry);
+    }
+    watch->setEnabled(!watch->isEmpty());
     menu.addSeparator();
     QActionGroup sizes(&menu);
     for (int scale = 1; scale <= offer.largestScale; ++scale) {
@@ -119,6 +149,8 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     if (chosen == pause) return {MenuChoice::PauseOrResume};
     if (chosen == controls) return {MenuChoice::Controls};
     if (chosen == close) return {MenuChoice::Close};
+    if (chosen->actionGroup() == &recordings)
+        return {MenuChoice::Watch, offer.options, chosen->data().toInt()};
     PlayerOptions options = offer.options;
     if (chosen == sound)
         options.soundOn = !options.soundOn;

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include "records/recordings/recording_shelf.h"
 #include "records/settings/options_file.h"
 
 class QWidget;
@@ -10,21 +11,23 @@ class QWidget;
 struct MenuOffer {
     bool gameRuns = false;  // a game is on that can be paused or resumed
     bool paused = false;
-    int largestScale = 1;   // the sizes offered: 1 to this
-    PlayerOptions options;  // as they are now
+    int largestScale = 1;        // the sizes offered: 1 to this
+    PlayerOptions options;       // as they are now
+    EntryRecordings recordings;  // the entries that can be watched
 };
 
-enum class MenuChoice { Nothing, NewGame, PauseOrResume, Options, Controls, Close };
+enum class MenuChoice { Nothing, NewGame, PauseOrResume, Watch, Options, Controls, Close };
 
 struct MenuAnswer {
     MenuChoice choice = MenuChoice::Nothing;
     PlayerOptions options = {};  // the options chosen, for MenuChoice::Options
+    int place = 0;               // the entry chosen to watch, 0 the top, for MenuChoice::Watch
 };
 
 // Shows the game's menu at `at`, in global coordinates, over `owner`, until
 // the player chooses an entry or leaves it: the game (a new one, the
-// pause), the window's size, the sound and the language, the controls, and
-// quitting, each with its shortcut beside it, in the language the game
+// pause, watching the recording of an entry of the table), the window's size, the sound and the
+// language, the controls, and quitting, each with its shortcut beside it, in the language the game
 // speaks. It works with the keyboard: the arrows and Enter, Escape to leave,
 // and the letter or digit of each entry, the game's own key where it has
 // one (P pauses, M switches the sound).

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "records/recordings/recording_shelf.h"
 #include "records/settings/hiscore.h"
 
 class Game;
@@ -14,9 +16,16 @@ class QWidget;
 // exits so when the X server goes away), with the score that waits in the
 // name dialog. A save that fails is shown in an error box over `window`,
 // and the table stays to be saved again.
+//
+// Every game is recorded as it is played; the recording of a score that
+// enters the table is kept with its entry in the recordings folder (by
+// default "recordings" beside the settings file), once the game has come to its end (or at the
+// close, as far as it went). A recording that cannot be written costs the score nothing: the box
+// says so, and it is tried again at the close.
 class KeptTable {
   public:
-    KeptTable(const std::string& settingsFile, Game& game, QWidget* window);
+    KeptTable(const std::string& settingsFile, const std::string& recordingsFolder, Game& game,
+              QWidget* window);
     ~KeptTable();
     KeptTable(const KeptTable&) = delete;
     KeptTable& operator=(const KeptTable&) = delete;
@@ -32,14 +41,27 @@ class KeptTable {
     void TakeWaitingScore();
     // ... and, once the close has let the last ticks run, the table is saved.
     void SaveAtClose();
+    // While the window only shows recordings, nothing is ever written.
+    void WriteNothing() { writeNothing_ = true; }
+
+    // The recordings of the entries of the table as the window shows it.
+    EntryRecordings Recordings() const;
 
   private:
     void Save();
     void SaveBeforeExit();
+    void RecordingFinished();
+    // The recording of the entry that waits for it, as far as it goes.
+    void HoldRecording();
+    void KeepRecordings();
 
     HiScoreFile file_;
+    RecordingShelf shelf_;
     Game& game_;
     QWidget* window_;
     bool closeHasSaved_ = false;  // the close has written the table, or tried to
     bool unsaved_ = false;        // the table holds what no save has written yet
+    bool entryWaits_ = false;     // an entry waits for its game's recording to end
+    bool writeNothing_ = false;
+    std::vector<WaitingRecording> waiting_;  // recordings not written yet
 };

@@ -2,21 +2,40 @@
 #include "app/startup/command_line.h"
 #include "app/startup/identity.h"
 #include "app/startup/quit_signals.h"
+#include "app/startup/replay_commands.h"
 #include "app/u1.h"
+#include "records/recordings/recordings_place.h"
 #include "records/settings/settings_place.h"
 #include "view/icon.h"
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     NameTheApplication();
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
+    std::string watch;  // --watch: the recording the window shows, and then ends
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, &watch)) return *status;
+    std::string recording, why;
+    if (!watch.empty() && !FindRecording(QString::fromStdString(watch), recording, why)) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName, why.c_str());
+        return 2;
+    }
     // On a high-density screen the pictures are enlarged by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     QApplication::setWindowIcon(WispIcons());
 
-    Tmainform mainform(SettingsFileOfThisProgram(DesktopEntryName()));
+    Tmainform mainform(SettingsFileOfThisProgram(DesktopEntryName()),
+                       RecordingsFolderOfThisProgram(DesktopEntryName()));
     QuitSignals quitSignals([&] { mainform.Quit(); });
+    if (!watch.empty()) {
+        mainform.ShowRecordingsOnly();
+        mainform.watch.stopped = [&] { mainform.close(); };
+        if (!mainform.watch.Start(recording, why)) {
+            std::fprintf(stderr, "%s: %s: %s\n", ProgramName, watch.c_str(), why.c_str());
+            return 2;
+        }
+    }
     mainform.show();
     return app->exec();
 }

@@ -30,10 +30,10 @@
 #include "view/window_scale.h"
 #include "view/window_title.h"
 
-Tmainform::Tmainform(const std::string& settingsFile)
+Tmainform::Tmainform(const std::string& settingsFile, const std::string& recordingsFolder)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
-      table(settingsFile, game, this),
+      table(settingsFile, recordingsFolder, game, this),
       optionsFile(settingsFile) {
     setWindowTitle("gloamfeast");
     ShowApplicationTitle(this);
@@ -102,14 +102,14 @@ void Tmainform::LetTicksNest() {
 
 void Tmainform::FormClose() {
     closed_ = true;
+    watch.Stop();
     // A close while the name dialog is open (a signal, the session ending)
     // ends the dialog too; that game's score then goes into the table under
     // the name last handed back, and is saved with it.
     if (Nameform_ && Nameform_->isVisible()) Nameform_->done(QDialog::Rejected);
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     table.TakeWaitingScore();
-    game.Closing = true;
-    game.Idle = true;
+    game.Close();
     for (int i = 0; i < 2; ++i) {
         Timer1.stop();
         ProcessMessages();
@@ -155,12 +155,14 @@ bool Tmainform::InFront() const {
 }
 
 void Tmainform::PadPressed(PadPress press) {
+    if (watch.PadPressed(press)) return;
     PadPlay play{[this] { OpenMenu(); }, {}, [this](int key) { game.FormKeyDown(key); }};
     if (!game.Idle) play.pauseOrResume = [this] { SetPaused(!Paused()); };
     RoutePadPress(press, this, Nameform_.get(), play);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
+    if (watch.KeyPressed(*event)) return;
     if (HandleShortcut(*event)) return;
     if (const int key = GameKeyOf(*event)) game.FormKeyDown(key);
 }
@@ -210,7 +212,7 @@ void Tmainform::PausedChanged() {
     const bool paused = game.Paused();
     for (QWidget* cover : {static_cast<QWidget*>(Image4), static_cast<QWidget*>(Label3),
                            static_cast<QWidget*>(Label4)})
-        cover->setVisible(paused);
+        cover->setVisible(paused && !watch.Watching());
     if (paused)
         Timer1.stop();
     else
@@ -255,7 +257,8 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options()};
+    const MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options(),
+                          watch.Watching() ? EntryRecordings() : table.Recordings()};
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
@@ -278,6 +281,7 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
     game.SetPaused(pausedAfterMenu_);
     if (answer.choice == MenuChoice::Controls) ShowControls();
     if (answer.choice == MenuChoice::NewGame) NewGameAsked(game, this);
+    if (answer.choice == MenuChoice::Watch) watch.Watch(offer.recordings[answer.place]->path);
 }
 
 PlayerOptions Tmainform::Options() const {
@@ -331,11 +335,12 @@ void Tmainform::SetWindowScale(int scale) {
 }
 
 void Tmainform::RenderBoard() {
-    ComposePlayfield(ura, bk, game.board, game.PieceA, game.PieceB, sprites);
+    const Game& shown = watch.Shown(game);
+    ComposePlayfield(ura, bk, shown.board, shown.PieceA, shown.PieceB, sprites);
     main->setPicture(ura);
     main->repaint();
-    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()));
-    DrawGauge(deathbarura, game.RiseThreshold, game.LandingCount);
+    SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
+    DrawGauge(deathbarura, shown.RiseThreshold, shown.LandingCount);
     deathbar->setPicture(deathbarura);
     deathbar->repaint();
 }
@@ -351,14 +356,15 @@ void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
 }
 
 void Tmainform::LabelsChanged() {
-    labels->setVisible(game.labels.prompt);
-    Labelhn->setVisible(game.labels.table);
-    Labelhs->setVisible(game.labels.table);
-    Label2->setVisible(game.labels.gameOver);
+    const Game& shown = watch.Shown(game);
+    labels->setVisible(shown.labels.prompt);
+    Labelhn->setVisible(shown.labels.table);
+    Labelhs->setVisible(shown.labels.table);
+    Label2->setVisible(shown.labels.gameOver);
     // The labels break their lines at each carriage return.
-    Labelhn->setText(QString::fromStdString(game.labels.names).replace('\r', '\n'));
-    Labelhs->setText(QString::fromStdString(game.labels.scores).replace('\r', '\n'));
-    SetRightAnchoredText(Labelp, QString::fromStdString(game.ScoreText()));
+    Labelhn->setText(QString::fromStdString(shown.labels.names).replace('\r', '\n'));
+    Labelhs->setText(QString::fromStdString(shown.labels.scores).replace('\r', '\n'));
+    SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
 }
 
 void Tmainform::ProcessMessages() {

@@ -9,6 +9,7 @@
 #include "app/game_sound.h"
 #include "app/input/gamepads.h"
 #include "app/kept_table.h"
+#include "app/watch_room.h"
 #include "game/game.h"
 #include "records/settings/options_file.h"
 #include "view/art.h"
@@ -26,11 +27,16 @@ class Tmainform : public QWidget, public Host, private MainControls {
 
   public:
     // The high-score table and the player's options are kept in the settings
-    // file at settingsFile.
-    explicit Tmainform(const std::string& settingsFile);
+    // file at settingsFile, the recordings of the table's games in
+    // recordingsFolder (by default "recordings" beside the settings file).
+    explicit Tmainform(const std::string& settingsFile, const std::string& recordingsFolder = {});
     ~Tmainform() override;
 
     Game game{*this};
+    // Watching a recording in the window, from the menu or --watch.
+    WatchRoom watch{*this};
+    // --watch: the window only shows a recording, and writes nothing.
+    void ShowRecordingsOnly() { table.WriteNothing(); }
     // Ends the game when it is told to from outside (a quit signal, the
     // session ending): closes whatever box is open, then the window, as its
     // close button does.

@@ -16,6 +16,9 @@ inline constexpr Budget Budgets[] = {
     {"MarkGroup/full", 0.1, "budget: one tick"},
     {"BotGame", 1.0, "a whole game; games per second = 1 / per call"},
     {"MixerSecond", 1.0, "one second of output, four channels busy"},
+    {"RecordedTick/", 1e-6, "a tick of a game in play; budget 1 us, 0.001 % of a tick"},
+    {"RecordedKey/", 1e-6, "a move or a turn; budget 1 us"},
+    {"RecordingOf10Minutes", 1.0, "playing and recording up to 6000 ticks; KiB/10min: goal < 64"},
 };
 
 inline const Budget* FindBudget(const std::string& name) {

@@ -34,9 +34,9 @@ constexpr int Rate = 22050;
 
 // parec on the monitor; notes when the first loud sample after Arm arrived,
 // back-dated by the samples that came after it in the same read.
-class Recorder {
+class MonitorRecorder {
   public:
-    Recorder() {
+    MonitorRecorder() {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
@@ -51,7 +51,7 @@ class Recorder {
         fd_ = fds[0];
         reader_ = std::thread([this] { Read(); });
     }
-    ~Recorder() {
+    ~MonitorRecorder() {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
         reader_.join();
@@ -126,7 +126,7 @@ bool SinkSettled() {
 }
 
 // Milliseconds from `given` to the recorded onset, or -1 if none came.
-double Latency(Recorder& recorder, Clock::time_point given) {
+double Latency(MonitorRecorder& recorder, Clock::time_point given) {
     if (!RunUntil([&] { return recorder.Onset().has_value(); }, 3000)) return -1;
     return std::chrono::duration<double, std::milli>(*recorder.Onset() - given).count();
 }
@@ -144,7 +144,7 @@ void Print(const char* what, std::vector<double> ms, const char* goal) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Recorder recorder;
+    MonitorRecorder recorder;
     if (!RunUntil(SinkSettled, 10000)) {
         std::fprintf(stderr, "bench-cues: the recorder did not start\n");
         return 1;

@@ -48,7 +48,9 @@ void Game::ClearBoard() {
 }
 
 void Game::Reseed() {
-    random.Reseed(GameTimeOfDayMs());
+    const uint32_t now = GameTimeOfDayMs();
+    recorder.ClockRead(now);
+    random.Reseed(now);
 }
 
 void Game::FillBottomRows() {

@@ -51,6 +51,7 @@ bool Game::Resolve() {
 }
 
 bool Game::LetMessagesRun() {
+    recorder.MessagePoint();
     host_.ProcessMessages();
     // A pause asked for meanwhile holds the resolution right here.
     while (paused_ && !Closing) host_.WaitWhilePaused();

@@ -2,6 +2,44 @@
 
 #include <utility>
 
+namespace {
+
+const char* KeyWord(int key) {
+    switch (key) {
+        case VK_RETURN:
+            return "key enter";
+        case VK_LEFT:
+            return "key left";
+        case VK_RIGHT:
+            return "key right";
+        case VK_UP:
+            return "key up";
+        case VK_DOWN:
+            return "key down";
+        default:
+            return "key other";
+    }
+}
+
+}  // namespace
+
+// An event reaching the game, written down while a game is recorded.
+class Game::RecordedEvent {
+  public:
+    RecordedEvent(Game& game, std::string_view event)
+        : recorder_(game.recorder),
+          on_(recorder_.Active() && recorder_.Begin(event, game.GameTimeOfDayMs())) {}
+    ~RecordedEvent() {
+        if (on_) recorder_.End();
+    }
+    RecordedEvent(const RecordedEvent&) = delete;
+    RecordedEvent& operator=(const RecordedEvent&) = delete;
+
+  private:
+    Recorder& recorder_;
+    bool on_;
+};
+
 void Game::Start(const TableReader& readTable) {
     ChainCount = 0;
     FallSpeed = 3;
@@ -25,6 +63,7 @@ void Game::FreeWorkList() {
 
 void Game::Timer1Timer() {
     if (paused_) return;  // the difficulty clock stands still too
+    const RecordedEvent event(*this, "tick");
     DifficultyClock();
 
     if (CountBlocks() == 0 && !Idle) {
@@ -62,6 +101,9 @@ void Game::FormKeyDown(int key) {
     // Once the window is closing no key may start a game: what the game
     // needs to play is being released.
     if (Closing || paused_) return;
+    if (key == VK_RETURN && Idle && !labels.table && recorder.on)
+        recorder.GameStarting(GameTimeOfDayMs());
+    const RecordedEvent event(*this, KeyWord(key));
     if (key == VK_RETURN) {
         if (Idle && !labels.table) {  // ready: start a game
             LandingCount = 0;
@@ -113,6 +155,7 @@ void Game::NewGame() {
 }
 
 void Game::EndGame() {
+    recorder.GameEnded();
     host_.EndGameStarted();
     Idle = true;
     RecordHighScore();
@@ -125,11 +168,18 @@ void Game::EndGame() {
 
 void Game::EndEarly() {
     if (Idle || Closing) return;
+    const RecordedEvent event(*this, "endearly");
     if (Resolving) {
         endAsked_ = true;
         return;
     }
     EndGame();
+}
+
+void Game::Close() {
+    const RecordedEvent event(*this, "close");
+    Closing = true;
+    Idle = true;
 }
 
 bool Game::EndAskedFor() {

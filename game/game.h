@@ -11,6 +11,7 @@
 #include "game/highscore.h"
 #include "game/host.h"
 #include "game/random.h"
+#include "game/recorder.h"
 
 // One falling piece: pixel position of its top-left corner in the playfield.
 struct Piece {
@@ -80,6 +81,9 @@ class Game : public GameState {
     // window has closed stops at once and touches nothing that was released.
     bool Closing = false;
 
+    // Every game played, written down as it is played (once the window turns it on).
+    Recorder recorder{*this};
+
     // ---- start-up and shutdown -------------------------------------------
     // The gauge is made as wide as this threshold needs, before the start.
     static constexpr int32_t StartRiseThreshold = 13;
@@ -102,6 +106,8 @@ class Game : public GameState {
     // place. Inside a chain resolution it ends once the chain has run. In the
     // ready and game-over states, and once the window closes, it does nothing.
     void EndEarly();
+    // The window closes: the game stops where it stands (Closing, Idle).
+    void Close();
 
     // ---- pause -----------------------------------------------------------
     // Pauses a running game or resumes a paused one. While paused no tick
@@ -158,6 +164,7 @@ class Game : public GameState {
     Host& host() { return host_; }
 
   private:
+    class RecordedEvent;
     // Lands `piece`; returns false when the piece keeps falling.
     bool LandPiece(Piece& piece);
     // Group checks of the pair that has just come to rest; false if the window closed.

@@ -25,6 +25,7 @@ void Game::RecordHighScore() {
 
     askingName_ = true;
     waitingPlace_ = place;
+    recorder.MessagePoint();  // the dialog's own message loop
     const std::optional<std::string> name = host_.AskName();
     askingName_ = false;
     if (waitingPlace_ < 0) return;  // recorded by the close that ended the dialog
@@ -36,6 +37,7 @@ void Game::RecordHighScore() {
 
 bool Game::RecordWaitingScore() {
     if (waitingPlace_ < 0) return false;
+    recorder.NameTaken(EnteredName);
     InsertHighScore(HiNames, HiScores, waitingPlace_, EnteredName, Score);
     waitingPlace_ = -1;
     return true;

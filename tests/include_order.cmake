@@ -1,11 +1,11 @@
 # No file of the game includes from a folder built after its own. Lowest
-# first: game/; records/settings/, records/libraries/, records/sound/;
-# view/; the name dialog in records/; app/.
+# first: game/; records/settings/, records/recordings/, records/libraries/,
+# records/sound/; view/; the name dialog in records/; app/.
 #   cmake -DSOURCE=<top of the tree> -P include_order.cmake
 function(rank_of path out)
   if(path MATCHES "^game/")
     set(rank 0)
-  elseif(path MATCHES "^records/(settings|libraries|sound)/")
+  elseif(path MATCHES "^records/(settings|recordings|libraries|sound)/")
     set(rank 1)
   elseif(path MATCHES "^view/")
     set(rank 2)

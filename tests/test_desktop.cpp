@@ -77,6 +77,19 @@ class TestDesktop : public QObject {
         const QString version = "^Wispet " WISPET_VERSION "\\n$";
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "^$";
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "^$";
+        QTest::newRow("--help names the recordings' options")
+            << QStringList{"--help"} << 0
+            << "--watch <N\\|FILE>.*--check-replay <N\\|FILE>.*--export-replay <N FILE>"
+            << "^$";
+        QTest::newRow("a place beyond the table")
+            << QStringList{"--check-replay", "7"} << 2 << "^$"
+            << "^Wispet: a place in the table is 1 to 6: 7\n$";
+        QTest::newRow("no recording at a place")
+            << QStringList{"--export-replay", "1", "out.replay"} << 2 << "^$"
+            << "^Wispet: entry 1 of the table has no recording\n$";
+        QTest::newRow("--export-replay without a file")
+            << QStringList{"--export-replay", "1"} << 2 << "^$"
+            << "^wispet: --export-replay takes N and a FILE.\n";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "^$";
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "^$";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"

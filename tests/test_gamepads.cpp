@@ -539,17 +539,7 @@ class TestGamepads : public QObject {
 int main(int argc, char* argv[]) {
     // SDL reads it when its controller support starts.
     qputenv("SDL_GAMECONTROLLERCONFIG", PlainStickMapping);
-    PrivateDisplay display({.windowManager = true});
-    if (display.name().isEmpty()) {
-        std::fprintf(stderr, "no X server with a window manager: %s\n",
-                     qPrintable(display.errors()));
-        return 1;
-    }
-    qputenv("DISPLAY", display.name().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    TestGamepads test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnAPrivateDisplay<TestGamepads>(argc, argv);
 }
 
 #include "test_gamepads.moc"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "records/settings/hiscore.h"
+#include "support/file_bytes.h"
 #include "support/game_copy.h"
 #include "support/geometry.h"
 #include "support/private_pulse.h"
@@ -102,22 +103,23 @@ class TestPlayedOptions : public QObject {
     }
 
     // Whether the playfield changes while it is watched: a running game's pair falls.
-    bool PlayfieldMoves(GameCopy& game, const QString& display, int ms) {
-        const QImage before = Screenshot(display, game.mainWindow()).copy(Playfield);
+    bool PlayfieldMoves(GameCopy& game, const QString& display, int ms, int scale = 1) {
+        const QRect playfield = Enlarged(Playfield, scale);
+        const QImage before = Screenshot(display, game.mainWindow()).copy(playfield);
         QElapsedTimer watching;
         watching.start();
         while (watching.elapsed() < ms && game.running()) {
             QTest::qWait(100);
-            if (Screenshot(display, game.mainWindow()).copy(Playfield) != before) return true;
+            if (Screenshot(display, game.mainWindow()).copy(playfield) != before) return true;
         }
         return false;
     }
 
     // Return starts a game, seen by the well changing: what a test then sees
     // of a game that never started (silence, a still well) would prove nothing.
-    bool StartPlaying(GameCopy& game, const QString& display) {
+    bool StartPlaying(GameCopy& game, const QString& display, int scale = 1) {
         game.Keys(game.mainWindow(), {"Return"});
-        return PlayfieldMoves(game, display, 3000);
+        return PlayfieldMoves(game, display, 3000, scale);
     }
 
     // The game's windows beside the main one: its menu, or a box.
@@ -180,10 +182,14 @@ class TestPlayedOptions : public QObject {
         PrivateDisplay& x = Display(openbox);
         QVERIFY2(!x.name().isEmpty(), qPrintable("no Xvfb or openbox: " + x.errors()));
         QTemporaryDir folder;
+        // A menu opened by a key lies over the well from its top left corner:
+        // at 1x it hides nearly all of it, at 2x the well shows below it.
+        const int scale = how == "click" ? 1 : 2;
+        if (scale == 2) WriteFileBytes(folder.filePath("ini.ini"), "[Options]\nsize=2\n");
         GameCopy game(folder.path(), x.name());
         QVERIFY(game.Start());
         const QString window = game.mainWindow();
-        QVERIFY2(StartPlaying(game, x.name()), "Return did not start a game");
+        QVERIFY2(StartPlaying(game, x.name(), scale), "Return did not start a game");
         auto open = [&] {
             if (how == "click")
                 game.Click(window, 60, 150, 3);
@@ -192,19 +198,19 @@ class TestPlayedOptions : public QObject {
         };
         open();
         QVERIFY2(WaitForWindows(game, 2), "no menu");
-        QVERIFY(WaitForCover(game, true, x.name()));
-        QVERIFY(!PlayfieldMoves(game, x.name(), 400));
+        QVERIFY(WaitForCover(game, true, x.name(), scale));
+        QVERIFY(!PlayfieldMoves(game, x.name(), 400, scale));
         game.Xdotool({"key", "Escape"});
         QVERIFY2(WaitForWindows(game, 1), "the menu stayed");
-        QVERIFY(WaitForCover(game, false, x.name()));
-        QVERIFY(PlayfieldMoves(game, x.name(), 3000));
+        QVERIFY(WaitForCover(game, false, x.name(), scale));
+        QVERIFY(PlayfieldMoves(game, x.name(), 3000, scale));
 
         open();
         QVERIFY(WaitForWindows(game, 2));
         game.Xdotool({"key", "Return"});
         QVERIFY(WaitForWindows(game, 1));
-        QVERIFY(WaitForCover(game, true, x.name()));
-        QVERIFY(!PlayfieldMoves(game, x.name(), 400));
+        QVERIFY(WaitForCover(game, true, x.name(), scale));
+        QVERIFY(!PlayfieldMoves(game, x.name(), 400, scale));
         QVERIFY(game.Signal(SIGTERM));
         QCOMPARE(game.WaitForExit(), 0);
     }

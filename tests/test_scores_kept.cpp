@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "support/game_copy.h"
+#include "support/played_recording.h"
 
 namespace {
 
@@ -138,8 +139,8 @@ class TestScoresKept : public QObject {
         QCOMPARE(names.count("Foo"), 4);
     }
 
-    // Two copies started on one file before either scores keep both entries,
-    // whichever closes first.
+    // Two copies started on one file before either scores keep both entries
+    // and both their recordings, whichever closes first.
     void twoCopiesShareTheFile_data() {
         QTest::addColumn<bool>("firstClosesFirst");
         QTest::newRow("the first to score closes first") << true;
@@ -166,6 +167,16 @@ class TestScoresKept : public QObject {
         const QStringList names = NamesIn(first.iniPath());
         QVERIFY2(names.contains("AAA") && names.contains("BBB"), qPrintable(names.join(' ')));
         QCOMPARE(names.count("Foo"), 4);
+        // Each entry keeps its own game's recording, and it checks out.
+        const QDir recordings(folder.filePath("recordings"));
+        QStringList recorded;
+        for (const QString& file : recordings.entryList({"*.replay"}, QDir::Files)) {
+            const PlayedRecording played = PlayRecordingFile(recordings.filePath(file));
+            QVERIFY2(played.why.empty(), played.why.c_str());
+            recorded << QString::fromStdString(played.header.name);
+        }
+        recorded.sort();
+        QCOMPARE(recorded, QStringList({"AAA", "BBB"}));
     }
 
     // A link to a file kept elsewhere stays a link, and that file gets the table.

@@ -33,6 +33,26 @@
         <extracomment>ja: 余計ナ引数 &apos;%1&apos; ガアリマス。</extracomment>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Watch a recording in the window: N, an entry of the table (1 to 6), or a FILE.</source>
+        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、又ハ記録ノ FILE。</extracomment>
+        <translation>Watch a recording in the window: N, an entry of the table (1 to 6), or a FILE.</translation>
+    </message>
+    <message>
+        <source>Play a recording without a window and say whether it reaches its score: exit 0 if so, 1 if not, 2 if it cannot be read.</source>
+        <extracomment>ja: 記録ヲ窓ナシデ確カメル。終了状態 0 記録通リ、1 違ウ、2 読メナイ。</extracomment>
+        <translation>Play a recording without a window and say whether it reaches its score: exit 0 if so, 1 if not, 2 if it cannot be read.</translation>
+    </message>
+    <message>
+        <source>Write the recording of entry N to FILE, to share it.</source>
+        <extracomment>ja: N 位ノ記録ヲ FILE ニ書キ出ス。</extracomment>
+        <translation>Write the recording of entry N to FILE, to share it.</translation>
+    </message>
+    <message>
+        <source>--export-replay takes N and a FILE.</source>
+        <extracomment>ja: --export-replay ニハ N ト FILE ガ要リマス。</extracomment>
+        <translation>--export-replay takes N and a FILE.</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -372,6 +392,19 @@
     </message>
 </context>
 <context>
+    <name>KeptTable</name>
+    <message>
+        <source>The recording of this score was not kept either.</source>
+        <extracomment>ja: コノ点ノ記録モ残セマセン。</extracomment>
+        <translation>The recording of this score was not kept either.</translation>
+    </message>
+    <message>
+        <source>The score is kept, but its recording could not be written:</source>
+        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン:</extracomment>
+        <translation>The score is kept, but its recording could not be written:</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;New game</source>
@@ -418,6 +451,11 @@
         <extracomment>ja: 閉ジル(&amp;C)</extracomment>
         <translation>&amp;Quit</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <extracomment>ja: 観ル(&amp;W)</extracomment>
+        <translation>&amp;Watch</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -430,6 +468,44 @@
         <source>Its score goes into the table if it earns a place.</source>
         <extracomment>ja: 点ハ表ニ入ル程ナラ残リマス。</extracomment>
         <translation>Its score goes into the table if it earns a place.</translation>
+    </message>
+</context>
+<context>
+    <name>Recordings</name>
+    <message>
+        <source>a place in the table is 1 to 6: %1</source>
+        <extracomment>ja: 順位ハ 1 カラ 6 マデ: %1</extracomment>
+        <translation>a place in the table is 1 to 6: %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of the table has no recording</source>
+        <extracomment>ja: %1 位ノ記録ハアリマセン</extracomment>
+        <translation>entry %1 of the table has no recording</translation>
+    </message>
+    <message>
+        <source>%1: recorded %2, reached %3</source>
+        <extracomment>ja: %1: 記録 %2 点、再生 %3 点</extracomment>
+        <translation>%1: recorded %2, reached %3</translation>
+    </message>
+    <message>
+        <source>as recorded</source>
+        <extracomment>ja: 記録通リ</extracomment>
+        <translation>as recorded</translation>
+    </message>
+    <message>
+        <source>goes astray at line %1</source>
+        <extracomment>ja: %1 行目デ外レル</extracomment>
+        <translation>goes astray at line %1</translation>
+    </message>
+    <message>
+        <source>the game does not end</source>
+        <extracomment>ja: 遊戯ガ終ワラナイ</extracomment>
+        <translation>the game does not end</translation>
+    </message>
+    <message>
+        <source>the score or the well at the end differs</source>
+        <extracomment>ja: 終ワリノ井戸ガ違ウ</extracomment>
+        <translation>the score or the well at the end differs</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "app/input/controls.h"
 #include "app/startup/identity.h"
 #include "app/startup/language.h"
+#include "app/startup/replay_commands.h"
 
 namespace {
 
@@ -76,8 +77,18 @@ struct CommandLine {
         help.setDescription(CommandLineText::tr("Show this help and exit."));
         //: ja: 版ヲ出シテ終ワル。
         version.setDescription(CommandLineText::tr("Show the version and exit."));
-        parser.addOption(help);
-        parser.addOption(version);
+        //: ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、又ハ記録ノ FILE。
+        watch.setDescription(CommandLineText::tr(
+            "Watch a recording in the window: N, an entry of the table (1 to 6), or a FILE."));
+        //: ja: 記録ヲ窓ナシデ確カメル。終了状態 0 記録通リ、1 違ウ、2 読メナイ。
+        check.setDescription(CommandLineText::tr(
+            "Play a recording without a window and say whether it reaches its score: exit 0 if "
+            "so, 1 if not, 2 if it cannot be read."));
+        //: ja: N 位ノ記録ヲ FILE ニ書キ出ス。
+        exportTo.setDescription(
+            CommandLineText::tr("Write the recording of entry N to FILE, to share it."));
+        for (const QCommandLineOption* option : {&help, &version, &watch, &check, &exportTo})
+            parser.addOption(*option);
         // The toolkit's own options, which the application object takes for
         // itself once it exists; a desktop session that restores the game
         // passes -session.
@@ -96,25 +107,35 @@ struct CommandLine {
             parser.addOption(option);
         }
         parsed = parser.parse(arguments);
+        // --export-replay N FILE: the FILE is the one argument it takes besides.
+        exporting = parsed && parser.isSet(exportTo) && parser.positionalArguments().size() == 1;
     }
 
     bool StartsTheGame() const {
         return parsed && parser.positionalArguments().isEmpty() && !parser.isSet(help) &&
-               !parser.isSet(version);
+               !parser.isSet(version) && !parser.isSet(check) && !parser.isSet(exportTo);
     }
 
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}};
     QCommandLineOption version{{"v", "version"}};
+    QCommandLineOption watch{"watch", {}, "N|FILE"};
+    QCommandLineOption check{"check-replay", {}, "N|FILE"};
+    QCommandLineOption exportTo{"export-replay", {}, "N FILE"};
     bool parsed = false;
+    bool exporting = false;
 };
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+std::optional<int> AnswerCommandLine(int argc, char* argv[], std::string* watch) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (CommandLine(arguments).StartsTheGame()) return std::nullopt;
+    if (const CommandLine line(arguments); line.StartsTheGame()) {
+        if (watch && line.parser.isSet(line.watch))
+            *watch = line.parser.value(line.watch).toStdString();
+        return std::nullopt;
+    }
 
     // The help text names the program as it was started, which takes the
     // application object; a plain one needs no display. The answer is in
@@ -125,17 +146,25 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     const CommandLine line(arguments);
     const QCommandLineParser& parser = line.parser;
     const QStringList extra = parser.positionalArguments();
-    if (!line.parsed || !extra.isEmpty()) {
-        //: ja: 余計ナ引数 '%1' ガアリマス。
-        const QString error =
-            line.parsed ? CommandLineText::tr("Unexpected argument '%1'.").arg(extra.first())
-                        : parser.errorText();
+    const bool exportAskedWrong = line.parsed && parser.isSet(line.exportTo) && !line.exporting;
+    if (!line.parsed || exportAskedWrong || (!extra.isEmpty() && !line.exporting)) {
+        QString error = parser.errorText();
+        if (exportAskedWrong)
+            //: ja: --export-replay ニハ N ト FILE ガ要リマス。
+            error = CommandLineText::tr("--export-replay takes N and a FILE.");
+        else if (line.parsed)
+            //: ja: 余計ナ引数 '%1' ガアリマス。
+            error = CommandLineText::tr("Unexpected argument '%1'.").arg(extra.first());
         Print(stderr, QString("%1: %2\n%3")
                           .arg(QFileInfo(arguments.value(0)).fileName(), error, parser.helpText()));
         return 2;
     }
     if (parser.isSet(line.help))
         Print(stdout, parser.helpText());
+    else if (parser.isSet(line.check))
+        return CheckReplay(parser.value(line.check));
+    else if (line.exporting)
+        return ExportReplay(parser.value(line.exportTo), extra.first());
     else
         Print(stdout, QCoreApplication::applicationName() + " " +
                           QCoreApplication::applicationVersion() + "\n");

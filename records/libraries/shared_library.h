@@ -21,7 +21,7 @@ class SharedLibrary {
     template <typename Function>
     bool Resolve(const char* name, Function& function) {
         function = handle_ ? reinterpret_cast<Function>(dlsym(handle_, name)) : nullptr;
-        if (handle_ && !function) error_ = std::string("no function ") + name;
+        if (handle_ && !function) error_.assign("no function ").append(name);
         return function != nullptr;
     }
 

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -157,7 +158,8 @@ void ReplaceFile(int folder, const std::string& path, const std::string& content
 
 }  // namespace
 
-FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& why) {
+FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& why,
+                          size_t largest) {
     text.clear();
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
@@ -174,9 +176,8 @@ FileRead ReadSettingsFile(const std::string& path, std::string& text, std::strin
         why = S_ISDIR(info.st_mode) ? "a folder, not a regular file" : "not a regular file";
         return FileRead::Failed;
     }
-    const std::string tooLarge =
-        "larger than " + std::to_string(MaxSettingsFileBytes >> 20) + " MiB";
-    if (static_cast<uint64_t>(info.st_size) > MaxSettingsFileBytes) {
+    const std::string tooLarge = "larger than " + std::to_string(largest >> 20) + " MiB";
+    if (static_cast<uint64_t>(info.st_size) > largest) {
         why = tooLarge;
         return FileRead::Failed;
     }
@@ -189,13 +190,23 @@ FileRead ReadSettingsFile(const std::string& path, std::string& text, std::strin
             why = Reason(errno);
             return FileRead::Failed;
         }
-        if (text.size() + static_cast<size_t>(n) > MaxSettingsFileBytes) {  // it grew meanwhile
+        if (text.size() + static_cast<size_t>(n) > largest) {  // it grew meanwhile
             why = tooLarge;
             text.clear();
             return FileRead::Failed;
         }
         text.append(buffer, static_cast<size_t>(n));
     }
+}
+
+SettingsFolderLock::SettingsFolderLock(const std::string& path) {
+    auto lock = std::make_unique<FolderLock>(FolderOf(FollowLinks(path)));
+    folder_ = ::dup(lock->fd());  // the lock goes with the open file, not the descriptor
+    if (folder_ < 0) Fail(errno);
+}
+
+SettingsFolderLock::~SettingsFolderLock() {
+    ::close(folder_);
 }
 
 void UpdateSettingsFile(const std::string& path, const std::function<void(std::string&)>& change) {

@@ -25,7 +25,22 @@ enum class FileRead { Ok, Missing, Failed };
 // Reads the whole file at path, following symbolic links. Only a regular
 // file of at most MaxSettingsFileBytes is read; a pipe, a device or a folder
 // is opened without blocking and left alone. On failure `why` says why.
-FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& why);
+FileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& why,
+                          size_t largest = MaxSettingsFileBytes);
+
+// Holds the lock of the folder that holds the settings file at path while it
+// lives, as an update does: what is done meanwhile never interleaves with
+// another copy's update of that file. Throws SettingsFileError as an update does.
+class SettingsFolderLock {
+  public:
+    explicit SettingsFolderLock(const std::string& path);
+    ~SettingsFolderLock();
+    SettingsFolderLock(const SettingsFolderLock&) = delete;
+    SettingsFolderLock& operator=(const SettingsFolderLock&) = delete;
+
+  private:
+    int folder_;  // closing it releases the lock
+};
 
 // Replaces the file at path with what `change` makes of its text, which is
 // empty for a file not there yet. A symbolic link at path stays: the file it

@@ -20,6 +20,8 @@ bool UnderUsr(const std::string& folder) {
     return folder == "/usr" || folder.starts_with("/usr/");
 }
 
+}  // namespace
+
 std::string HomeFolder(const char* home) {
     if (IsAbsolute(home)) return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && IsAbsolute(entry->pw_dir))
@@ -27,19 +29,20 @@ std::string HomeFolder(const char* home) {
     return {};
 }
 
-}  // namespace
+bool KeepsFilesBeside(const ProgramFolder& program) {
+    return program.writable && !program.installed && !UnderUsr(program.path);
+}
 
 std::string ChooseSettingsFile(const ProgramFolder& program, const char* xdgConfigHome,
                                const char* home) {
-    if (program.writable && !program.installed && !UnderUsr(program.path))
-        return program.path + "/ini.ini";
+    if (KeepsFilesBeside(program)) return program.path + "/ini.ini";
     if (IsAbsolute(xdgConfigHome)) return std::string(xdgConfigHome) + "/wispet/ini.ini";
     const std::string homeFolder = HomeFolder(home);
     if (!homeFolder.empty()) return homeFolder + "/.config/wispet/ini.ini";
     return program.path + "/ini.ini";  // nowhere better; saving will say so
 }
 
-std::string SettingsFileOfThisProgram(const std::string& desktopEntry) {
+ProgramFolder ThisProgramFolder(const std::string& desktopEntry) {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     ProgramFolder folder;
@@ -47,5 +50,10 @@ std::string SettingsFileOfThisProgram(const std::string& desktopEntry) {
     folder.writable = ::faccessat(AT_FDCWD, folder.path.c_str(), W_OK, AT_EACCESS) == 0;
     const std::string entry = folder.path + "/../share/applications/" + desktopEntry + ".desktop";
     folder.installed = ::access(entry.c_str(), F_OK) == 0;
-    return ChooseSettingsFile(folder, ::getenv("XDG_CONFIG_HOME"), ::getenv("HOME"));
+    return folder;
+}
+
+std::string SettingsFileOfThisProgram(const std::string& desktopEntry) {
+    return ChooseSettingsFile(ThisProgramFolder(desktopEntry), ::getenv("XDG_CONFIG_HOME"),
+                              ::getenv("HOME"));
 }

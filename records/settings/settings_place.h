@@ -14,6 +14,16 @@ struct ProgramFolder {
     bool installed = false;
 };
 
+// The game keeps its files beside the program: a copy played from the
+// folder it was built or unpacked in (writable, not installed, not under /usr).
+bool KeepsFilesBeside(const ProgramFolder& program);
+
+// The running program's folder, whose desktop entry is `desktopEntry`.desktop.
+ProgramFolder ThisProgramFolder(const std::string& desktopEntry);
+
+// The user's home folder: home when it is absolute, else the password database's; may be empty.
+std::string HomeFolder(const char* home);
+
 // ini.ini beside the program when that is a copy played from the folder it
 // was built or unpacked in (writable, not installed, not under /usr);
 // otherwise ini.ini in the user's configuration folder (XDG_CONFIG_HOME, or

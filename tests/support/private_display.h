@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSize>
 #include <QTest>
+#include <cstdio>
 
 #include "support/tool_output.h"
 
@@ -106,3 +108,20 @@ class PrivateDisplay {
     QProcess server_, wm_;
     QString name_;
 };
+
+// Runs a test's slots with this process's windows on an X server of its own,
+// managed by openbox, started before the application: the whole run shares it.
+template <class Test>
+int RunOnAPrivateDisplay(int argc, char* argv[]) {
+    PrivateDisplay display({.windowManager = true});
+    if (display.name().isEmpty()) {
+        std::fprintf(stderr, "no X server with a window manager: %s\n",
+                     qPrintable(display.errors()));
+        return 1;
+    }
+    qputenv("DISPLAY", display.name().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

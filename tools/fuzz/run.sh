@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Builds the settings-file fuzzer with clang and runs it: tools/fuzz/run.sh [SECONDS]
-# Starts from the committed corpus; new inputs go to a scratch folder.
+# Builds the fuzzers with clang and runs them: tools/fuzz/run.sh [SECONDS]
+# The settings file and the recordings share the time, half each. Each starts
+# from its committed corpus; new inputs go to a scratch folder.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
+half=$(((seconds + 1) / 2))
 mkdir -p build-fuzz
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. \
-    records/settings/inifile.cpp records/settings/settings_file.cpp tools/fuzz/inifile_fuzz.cpp -o build-fuzz/inifile_fuzz
+flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
+clang++ "${flags[@]}" records/settings/inifile.cpp records/settings/settings_file.cpp \
+    tools/fuzz/inifile_fuzz.cpp -o build-fuzz/inifile_fuzz
+clang++ "${flags[@]}" game/*.cpp tools/fuzz/replay_fuzz.cpp -o build-fuzz/replay_fuzz
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-./build-fuzz/inifile_fuzz -max_total_time="$seconds" -timeout=10 -artifact_prefix=build-fuzz/ \
-    "$scratch" tools/fuzz/corpus
+mkdir "$scratch/ini" "$scratch/replays"
+./build-fuzz/inifile_fuzz -max_total_time="$half" -timeout=10 -artifact_prefix=build-fuzz/ \
+    "$scratch/ini" tools/fuzz/corpus
+./build-fuzz/replay_fuzz -max_total_time="$half" -timeout=10 -max_len=65536 \
+    -artifact_prefix=build-fuzz/ "$scratch/replays" tools/fuzz/replays

@@ -1,13 +1,15 @@
 // wispet-sim: plays the game without a window. Reads one command per line on
-// standard input and prints the game's events and state dumps.
+// standard input and prints the game's events and state dumps. A recording
+// is such a script: `wispet-sim < recording` plays its game.
 #include <iostream>
 #include <string>
 
-#include "tools/sim/scenario.h"
+#include "game/scenario.h"
 
 int main() {
     std::ios::sync_with_stdio(false);
-    Scenario scenario(std::cout);
+    ScenarioHost host(&std::cout);
+    Scenario scenario(host, &std::cout);
     for (std::string line; std::getline(std::cin, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         scenario.Run(line);

@@ -1,16 +1,12 @@
-#include "tools/sim/scenario.h"
+#include "game/scenario.h"
 
 #include <charconv>
 #include <sstream>
 
 namespace {
 
-// A whole word read as a decimal integer within [low, high].
 bool ParseInt(const std::string& word, int64_t low, int64_t high, int64_t& value) {
-    const char* first = word.data();
-    const char* last = first + word.size();
-    const auto [end, ec] = std::from_chars(first, last, value);
-    return ec == std::errc() && end == last && value >= low && value <= high;
+    return Scenario::ParseInt(word, low, high, value);
 }
 
 bool ParseInt32(const std::string& word, int64_t low, int64_t high, int32_t& value) {
@@ -53,21 +49,40 @@ char CellChar(int32_t code) {
 
 }  // namespace
 
-Scenario::Scenario(std::ostream& out) : out_(out), host_(out), game_(host_) {
-    host_.runPendingMessages = [this] { RunQueued(); };
+bool Scenario::ParseInt(const std::string& word, int64_t low, int64_t high, int64_t& value) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && value >= low && value <= high;
+}
+
+Scenario::Words Scenario::Split(const std::string& line) {
+    std::istringstream in(line);
+    Words words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+Scenario::Scenario(ScenarioHost& host, std::ostream* out) : host_(host), out_(out), game_(host_) {
+    host_.runPendingMessages = [this] { AtMessagePoint(); };
     // The main window's creation, with the clock at 0 and every board code 0.
     game_.Start();
 }
 
-void Scenario::Run(const std::string& line) {
-    std::istringstream in(line);
-    Words words;
-    for (std::string word; in >> word;) words.push_back(word);
+bool Scenario::Run(const std::string& line) {
+    if (!line.empty() && line[0] == '#') return true;  // a note
+    const Words words = Split(line);
+    const bool nested = !words.empty() && words[0] == "nested";
+    if (!nested) point_ = 0;
     if (!Execute(words)) {
-        out_ << "error: " << line << '\n';
-        return;
+        if (out_) *out_ << "error: " << line << '\n';
+        return false;
     }
-    if (words[0] != "nested") RunQueued();
+    if (!nested) {
+        RunQueued();
+        RunAtPoints(LatestPoint);
+    }
+    return true;
 }
 
 bool Scenario::Execute(const Words& words) {
@@ -77,8 +92,20 @@ bool Scenario::Execute(const Words& words) {
         int64_t ms = 0;
         if (words.size() != 2 || !ParseInt(words[1], 0, 86399999, ms)) return false;
         host_.clock = static_cast<uint32_t>(ms);
+        host_.reads.clear();
         return true;
     }
+    if (command == "reads") return Reads(words);
+    if (command == "endearly" && words.size() == 1) {
+        game_.EndEarly();
+        return true;
+    }
+    if (command == "close" && words.size() == 1) {
+        game_.Close();
+        return true;
+    }
+    if (command == "named") return Named(words);
+    if (command == "hi") return Entry(words);
     if (command == "tick") return Tick(words);
     if (command == "key") return Key(words);
     if (command == "row") return Row(words);
@@ -183,13 +210,59 @@ bool Scenario::Name(const Words& words) {
     return true;
 }
 
-bool Scenario::Nest(const Words& words) {
-    const Words command(words.begin() + 1, words.end());
-    const bool tick = command.size() == 1 && command[0] == "tick";
-    const bool key = command.size() == 2 && command[0] == "key" && KeyCode(command[1]) >= 0;
-    if (!tick && !key) return false;
-    queued_.push_back(command);
+bool Scenario::Named(const Words& words) {
+    if (words.size() != 2) return false;
+    const std::optional<std::string> name = UnescapeWord(words[1]);
+    if (!name || name->size() > LongestName) return false;
+    host_.dialogName = *name;
     return true;
+}
+
+bool Scenario::Reads(const Words& words) {
+    if (words.size() < 2) return false;
+    std::deque<uint32_t> reads;
+    for (size_t i = 1; i < words.size(); ++i) {
+        int64_t ms = 0;
+        if (!ParseInt(words[i], 0, 86399999, ms)) return false;
+        reads.push_back(static_cast<uint32_t>(ms));
+    }
+    host_.reads = std::move(reads);
+    return true;
+}
+
+bool Scenario::Entry(const Words& words) {
+    int64_t place = 0, score = 0;
+    if (words.size() != 4 || !ParseInt(words[1], 0, HiScoreEntries - 1, place) ||
+        !ParseInt(words[3], INT32_MIN, INT32_MAX, score))
+        return false;
+    const std::optional<std::string> name = UnescapeWord(words[2]);
+    if (!name || name->size() > LongestName) return false;
+    game_.HiNames[place] = *name;
+    game_.HiScores[place] = static_cast<int32_t>(score);
+    return true;
+}
+
+bool Scenario::Nest(const Words& words) {
+    size_t first = 1;
+    int64_t point = 0;
+    if (words.size() > 1 && ParseInt(words[1], 1, LatestPoint, point)) first = 2;
+    const Words command(words.begin() + static_cast<ptrdiff_t>(first), words.end());
+    const bool single =
+        command.size() == 1 && (command[0] == "tick" ||
+                                (point > 0 && (command[0] == "endearly" || command[0] == "close")));
+    const bool key = command.size() == 2 && command[0] == "key" && KeyCode(command[1]) >= 0;
+    if (!single && !key) return false;
+    if (point > 0)
+        atPoints_.push_back({point, command});
+    else
+        queued_.push_back(command);
+    return true;
+}
+
+void Scenario::AtMessagePoint() {
+    ++point_;
+    RunQueued();
+    RunAtPoints(point_);
 }
 
 void Scenario::RunQueued() {
@@ -200,22 +273,31 @@ void Scenario::RunQueued() {
     }
 }
 
+void Scenario::RunAtPoints(int64_t point) {
+    while (!atPoints_.empty() && atPoints_.front().point <= point) {
+        const Words command = atPoints_.front().command;
+        atPoints_.pop_front();
+        Execute(command);
+    }
+}
+
 void Scenario::Dump() {
+    if (!out_) return;
     const Game& g = game_;
-    out_ << "state idle=" << g.Idle << " resolving=" << g.Resolving << " score=" << g.Score
-         << " chain=" << g.ChainCount << " fall=" << g.FallSpeed << " landings=" << g.LandingCount
-         << " threshold=" << g.RiseThreshold << " tag=" << g.Tag << " next=" << g.NextColorA << ','
-         << g.NextColorB << '\n';
+    *out_ << "state idle=" << g.Idle << " resolving=" << g.Resolving << " score=" << g.Score
+          << " chain=" << g.ChainCount << " fall=" << g.FallSpeed << " landings=" << g.LandingCount
+          << " threshold=" << g.RiseThreshold << " tag=" << g.Tag << " next=" << g.NextColorA << ','
+          << g.NextColorB << '\n';
     for (const auto& [name, piece] : {std::pair{'a', &g.PieceA}, std::pair{'b', &g.PieceB}})
-        out_ << name << " x=" << piece->X << " y=" << piece->Y << " color=" << piece->Color
-             << " falling=" << piece->Falling << '\n';
+        *out_ << name << " x=" << piece->X << " y=" << piece->Y << " color=" << piece->Color
+              << " falling=" << piece->Falling << '\n';
     for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r) {
-        out_ << 'r' << r << ' ';
-        for (int c = 0; c < Board::Columns; ++c) out_ << CellChar(g.board.code(c, r));
-        out_ << '\n';
+        *out_ << 'r' << r << ' ';
+        for (int c = 0; c < Board::Columns; ++c) *out_ << CellChar(g.board.code(c, r));
+        *out_ << '\n';
     }
     for (int i = 0; i < HiScoreEntries; ++i)
-        out_ << "hi " << g.HiNames[i] << ' ' << g.HiScores[i] << '\n';
-    out_ << "view prompt=" << g.labels.prompt << " table=" << g.labels.table
-         << " gameover=" << g.labels.gameOver << '\n';
+        *out_ << "hi " << g.HiNames[i] << ' ' << g.HiScores[i] << '\n';
+    *out_ << "view prompt=" << g.labels.prompt << " table=" << g.labels.table
+          << " gameover=" << g.labels.gameOver << '\n';
 }

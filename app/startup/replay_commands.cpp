@@ -1,0 +1,106 @@
+#include "app/startup/replay_commands.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/startup/identity.h"
+#include "game/replay.h"
+#include "records/recordings/recording_shelf.h"
+#include "records/recordings/recordings_place.h"
+#include "records/settings/inifile.h"
+#include "records/settings/settings_place.h"
+
+namespace {
+
+void Say(std::FILE* stream, const QString& text) {
+    std::fputs((text + "\n").toLocal8Bit().constData(), stream);
+}
+
+// The answers' texts, in the language the game speaks.
+struct Recordings {
+    Q_DECLARE_TR_FUNCTIONS(Recordings)
+};
+
+}  // namespace
+
+bool FindRecording(const QString& which, std::string& text, std::string& why) {
+    bool number = false;
+    const int place = which.toInt(&number);
+    std::string path = which.toStdString();
+    if (number) {
+        if (place < 1 || place > HiScoreEntries) {
+            //: ja: 順位ハ 1 カラ 6 マデ: %1
+            why = Recordings::tr("a place in the table is 1 to 6: %1").arg(which).toStdString();
+            return false;
+        }
+        const RecordingShelf shelf(RecordingsFolderOfThisProgram(DesktopEntryName()),
+                                   SettingsFileOfThisProgram(DesktopEntryName()));
+        const EntryRecordings kept = shelf.AssignToTheFile();
+        if (!kept[place - 1]) {
+            //: ja: %1 位ノ記録ハアリマセン
+            why = Recordings::tr("entry %1 of the table has no recording").arg(place).toStdString();
+            return false;
+        }
+        path = kept[place - 1]->path;
+    }
+    std::string reason;
+    RecordingHeader header;
+    if (!ReadRecordingFile(path, text, reason) || !ReadRecordingHeader(text, header, reason)) {
+        why = path + ": " + reason;
+        return false;
+    }
+    return true;
+}
+
+int CheckReplay(const QString& which) {
+    std::string text, why;
+    if (!FindRecording(which, text, why)) {
+        Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
+        return 2;
+    }
+    ScenarioHost host(nullptr);
+    Replay replay(host);
+    if (!replay.Load(text, why) || !replay.Play(why)) {
+        Say(stderr, QString("%1: %2: %3").arg(ProgramName, which, QString::fromStdString(why)));
+        return 2;
+    }
+    const RecordingHeader& header = replay.header();
+    const Replay::Outcome outcome = replay.Result();
+    //: ja: %1: 記録 %2 点、再生 %3 点
+    QString line = Recordings::tr("%1: recorded %2, reached %3")
+                       .arg(QString::fromStdString(header.name))
+                       .arg(header.score)
+                       .arg(outcome.scoreReached);
+    const bool asRecorded = outcome.AsRecorded(header.score);
+    if (asRecorded)
+        //: ja: 記録通リ
+        line += "; " + Recordings::tr("as recorded");
+    else if (outcome.astrayLine > 0)
+        //: ja: %1 行目デ外レル
+        line += "; " + Recordings::tr("goes astray at line %1").arg(outcome.astrayLine);
+    else if (!outcome.ended)
+        //: ja: 遊戯ガ終ワラナイ
+        line += "; " + Recordings::tr("the game does not end");
+    else
+        //: ja: 終ワリノ井戸ガ違ウ
+        line += "; " + Recordings::tr("the score or the well at the end differs");
+    Say(stdout, line);
+    return asRecorded ? 0 : 1;
+}
+
+int ExportReplay(const QString& which, const QString& file) {
+    std::string text, why;
+    if (!FindRecording(which, text, why)) {
+        Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
+        return 2;
+    }
+    try {
+        TIniFile(file.toStdString()).Update([&](std::string& out) { out = text; });
+    } catch (const IniWriteError& error) {
+        Say(stderr, QString("%1: %2")
+                        .arg(ProgramName, QString::fromStdString(error.what()))
+                        .replace('\n', ": "));
+        return 2;
+    }
+    return 0;
+}

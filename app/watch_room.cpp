@@ -1,0 +1,240 @@
+#include "app/watch_room.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QThread>
+#include <algorithm>
+
+#include "app/u1.h"
+#include "records/recordings/recording_shelf.h"
+#include "view/error_box.h"
+#include "view/places.h"
+#include "view/skin.h"
+#include "view/window_scale.h"
+
+namespace {
+
+// The longest wait between two events, however far apart the recording
+// says they are (at 1x).
+constexpr int64_t LongestWait = 5000;
+// Where the mark stands, over the top of the well.
+constexpr QRect MarkPlace(14, 39, 92, 12);
+
+}  // namespace
+
+// The recorded game's host: it draws and sounds in the window, and its
+// pauses take their time, shortened by the speed.
+class WatchRoom::Host : public ScenarioHost {
+  public:
+    Host(Tmainform& window, const int& speed)
+        : ScenarioHost(nullptr), window_(window), speed_(speed) {}
+    void RenderBoard() override { window_.RenderBoard(); }
+    void ShowPreviewTile(int box, int32_t color) override { window_.ShowPreviewTile(box, color); }
+    void LabelsChanged() override { window_.LabelsChanged(); }
+    void PlayCue(Cue cue) override { window_.PlayCue(cue); }
+    void Pause(int ms) override { QThread::msleep(static_cast<unsigned long>(ms / speed_)); }
+    void ProcessMessages() override {
+        ScenarioHost::ProcessMessages();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+  private:
+    Tmainform& window_;
+    const int& speed_;
+};
+
+WatchRoom::WatchRoom(Tmainform& window) : window_(window) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &WatchRoom::Step);
+}
+
+WatchRoom::~WatchRoom() = default;
+
+const Game& WatchRoom::Shown(const Game& own) const {
+    return replay_ ? replay_->game() : own;
+}
+
+bool WatchRoom::Start(const std::string& text, std::string& why) {
+    if (Watching()) Stop();
+    if (Watching()) return false;  // the last one is still stopping
+    auto host = std::make_unique<Host>(window_, speed_);
+    auto replay = std::make_unique<Replay>(*host);
+    if (!replay->Load(text, why)) return false;
+    host_ = std::move(host);
+    replay_ = std::move(replay);
+    speed_ = 1;
+    held_ = ended_ = stopAsked_ = false;
+    anchor_ = 0;
+    clock_.start();
+    if (!mark_) {
+        mark_ = new QLabel(&window_);
+        mark_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        QPalette palette = mark_->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        mark_->setPalette(palette);
+        mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    window_.PausedChanged();  // the pause cover of a waiting game goes
+    Step();                   // the state it started from, and the Enter that started it
+    replay_->game().ShowQueue();
+    window_.LabelsChanged();
+    return true;
+}
+
+void WatchRoom::Watch(const std::string& path) {
+    if (!window_.game.Idle) window_.SetPaused(true);  // it waits, paused, until watching stops
+    std::string text, why;
+    if (!ReadRecordingFile(path, text, why) || !Start(text, why))
+        ShowErrorBox(&window_, QString::fromStdString(path + ": " + why));
+}
+
+void WatchRoom::Stop() {
+    if (!Watching()) return;
+    stopAsked_ = true;
+    if (busy_) {
+        replay_->game().Closing = true;  // the chain that runs stops at its next point
+        return;
+    }
+    Finish();
+}
+
+void WatchRoom::Finish() {
+    timer_.stop();
+    mark_->hide();
+    replay_.reset();
+    host_.reset();
+    // The window's own game again, as it was.
+    window_.RenderBoard();
+    window_.game.ShowQueue();
+    window_.LabelsChanged();
+    window_.PausedChanged();
+    if (stopped) stopped();
+}
+
+int64_t WatchRoom::Position() const {
+    return held_ ? anchor_ : anchor_ + clock_.elapsed() * speed_;
+}
+
+void WatchRoom::StepWhenDue() {
+    if (!Watching() || held_ || ended_) return;
+    const std::optional<int64_t> due = replay_->NextTime();
+    if (!due) {
+        ended_ = true;
+        ShowMark();
+        return;
+    }
+    int64_t wait = (*due - Position()) / speed_;
+    if (wait > LongestWait / speed_) {
+        anchor_ = *due - LongestWait;  // a gap longer than any the game leaves
+        clock_.restart();
+        wait = LongestWait / speed_;
+    }
+    timer_.start(static_cast<int>(std::max<int64_t>(wait, 0)));
+}
+
+void WatchRoom::Step() {
+    if (!Watching() || busy_) return;
+    busy_ = true;
+    std::string why;
+    const bool ran = replay_->Step(why);
+    busy_ = false;
+    if (stopAsked_) {
+        Finish();
+        return;
+    }
+    if (!ran) ended_ = true;  // looked over before it began: cannot happen
+    window_.RenderBoard();
+    ShowMark();
+    StepWhenDue();
+}
+
+void WatchRoom::SetSpeed(int speed) {
+    speed = std::clamp(speed, 1, FastestSpeed);
+    if (speed == speed_) return;
+    anchor_ = Position();
+    clock_.restart();
+    speed_ = speed;
+    ShowMark();
+    if (!busy_) StepWhenDue();
+}
+
+void WatchRoom::SetHeld(bool held) {
+    if (held == held_ || ended_) return;
+    anchor_ = Position();
+    clock_.restart();
+    held_ = held;
+    if (held) timer_.stop();
+    ShowMark();
+    if (!held && !busy_) StepWhenDue();
+}
+
+void WatchRoom::ShowMark() {
+    if (!mark_) return;
+    const int scale = ScaleOf(&window_);
+    mark_->setGeometry(QRect(MarkPlace.topLeft() * scale, MarkPlace.size() * scale));
+    mark_->setFont(AtWindowScale(LabelFont(), &window_));
+    // A recording, and its speed: playing, held, or at its end.
+    const QString state = ended_  ? QString::fromUtf8("■")
+                          : held_ ? QString::fromUtf8("❚❚")
+                                  : QString::fromUtf8("▶");
+    mark_->setText(state + QString::fromUtf8(" %1×").arg(speed_));
+    mark_->show();
+    mark_->raise();
+}
+
+bool WatchRoom::KeyPressed(const QKeyEvent& event) {
+    if (!Watching()) return false;
+    switch (event.key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            if (!(event.modifiers() & Qt::ControlModifier)) SetSpeed(speed_ * 2);
+            return !(event.modifiers() & Qt::ControlModifier);
+        case Qt::Key_Left:
+        case Qt::Key_Minus:
+            if (!(event.modifiers() & Qt::ControlModifier)) SetSpeed(speed_ / 2);
+            return !(event.modifiers() & Qt::ControlModifier);
+        case Qt::Key_P:
+        case Qt::Key_Pause:
+            if (!event.isAutoRepeat()) SetHeld(!held_);
+            return true;
+        case Qt::Key_Escape:
+            Stop();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (ended_) Stop();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool WatchRoom::PadPressed(PadPress press) {
+    if (!Watching()) return false;
+    switch (press.button) {
+        case PadButton::Right:
+            if (!press.repeat) SetSpeed(speed_ * 2);
+            break;
+        case PadButton::Left:
+            if (!press.repeat) SetSpeed(speed_ / 2);
+            break;
+        case PadButton::Start:
+            if (ended_)
+                Stop();
+            else
+                SetHeld(!held_);
+            break;
+        case PadButton::B:
+            Stop();
+            break;
+        default:
+            break;
+    }
+    return true;
+}

@@ -1,0 +1,163 @@
+// The recording of a game as it is played: what it adds to a tick and to a
+// key of a game in play, and how large ten minutes of play come to.
+#include <benchmark/benchmark.h>
+
+#include <deque>
+
+#include "tools/bot/bot.h"
+
+namespace {
+
+// A small generator of the pace's jitter, the same on every run.
+struct Jitter {
+    uint32_t state;
+    uint32_t operator()(uint32_t below) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state % below;
+    }
+};
+
+// Ticks of games in play and nothing else: each pair falls where it comes
+// in, lands, clears what it completes and settles, stones rise, the well
+// fills up, the game ends (the name goes into the table) and the next
+// starts, recorded or not. The counters say how many of the ticks ran in a
+// game in play and how many games they made.
+void RecordedTick(benchmark::State& state) {
+    HeadlessHost host;
+    Game game{host};
+    game.Start();
+    game.recorder.on = state.range(0) == 1;
+    int64_t inPlay = 0, games = 0;
+    for (auto _ : state) {
+        if (game.Idle) {
+            if (game.labels.table) game.FormKeyDown(VK_RETURN);  // a fresh board
+            game.FormKeyDown(VK_RETURN);
+            ++games;
+        }
+        inPlay += !game.Idle;
+        host.clock += 100;
+        game.Timer1Timer();
+    }
+    state.counters["in play"] =
+        benchmark::Counter(static_cast<double>(inPlay), benchmark::Counter::kAvgIterations);
+    state.counters["games"] = static_cast<double>(games);
+}
+BENCHMARK(RecordedTick)->Name("RecordedTick/off")->Arg(0);
+BENCHMARK(RecordedTick)->Name("RecordedTick/on")->Arg(1);
+
+// Keys steering a pair that falls in the middle of the well: left, a turn,
+// right, a turn, each recorded or not. It never lands: no tick runs.
+void RecordedKey(benchmark::State& state) {
+    HeadlessHost host;
+    Game game{host};
+    game.Start();
+    game.recorder.on = state.range(0) == 1;
+    game.FormKeyDown(VK_RETURN);
+    for (int r = Board::FirstRow; r <= 8; ++r)
+        for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Empty);
+    game.PieceA = {48, 40, 0, true};
+    game.PieceB = {32, 40, 1, true};
+    constexpr int keys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_UP};
+    size_t n = 0;
+    for (auto _ : state) {
+        game.FormKeyDown(keys[n++ % 4]);
+        host.clock += 7;
+    }
+    if (game.Idle || !game.PieceA.Falling) state.SkipWithError("the pair was not in play");
+}
+BENCHMARK(RecordedKey)->Name("RecordedKey/off")->Arg(0);
+BENCHMARK(RecordedKey)->Name("RecordedKey/on")->Arg(1);
+
+// The bot's moves at a player's pace: the keys of each move one at a time,
+// each at a moment of its own between the ticks, `gap` to `gap` + `spread`
+// ms after the one before, and the pair dropped once it is there.
+int64_t PlayAtAPlayersPace(Game& game, HeadlessHost& host, int64_t ticks, uint32_t seed,
+                           uint32_t gap, uint32_t spread) {
+    Bot bot;
+    Jitter jitter{seed * 2654435761u + 1u};
+    Move move;
+    bool steering = false;
+    uint32_t nextTick = host.clock + 100, nextKey = 0;
+    game.FormKeyDown(VK_RETURN);
+    int64_t t = 0;
+    while (t < ticks && !game.Idle) {
+        if (steering && nextKey < nextTick) {
+            host.clock = nextKey;
+            nextKey += gap + jitter(spread);
+            const int column = PixelToCell(game.PieceA.X);
+            if (!game.PieceA.Falling || !game.PieceB.Falling) {
+                steering = false;
+            } else if (move.turns > 0) {
+                --move.turns;
+                game.FormKeyDown(VK_UP);
+            } else if (column != move.column) {
+                game.FormKeyDown(column < move.column ? VK_RIGHT : VK_LEFT);
+                if (PixelToCell(game.PieceA.X) == column) move.column = column;  // blocked
+            } else {
+                game.FormKeyDown(VK_DOWN);
+                steering = false;
+            }
+            continue;
+        }
+        host.clock = nextTick;
+        nextTick += 98 + jitter(5);
+        game.Timer1Timer();
+        ++t;
+        if (!steering && !game.Idle && game.PieceA.Falling && game.PieceB.Falling &&
+            game.PieceA.Y <= -13) {
+            move = bot.Choose(game);
+            steering = true;
+            nextKey = host.clock + gap + jitter(spread);
+        }
+    }
+    return t;
+}
+
+// Ten minutes, 6000 ticks, of a game recorded: the bot's, which presses the
+// keys of a move at once with the tick; the same with a key pressed at
+// every other message point, as a busy player's would be; and the bot's
+// moves at a player's pace, a key every 150 to 450 ms, and at a fast
+// player's, every 60 to 200 ms (about 3 and 7 keys a second). The counters
+// give the recording's size, the ticks the game ran (it may end before its
+// ten minutes), what that comes to for ten minutes, and the keys pressed.
+enum Pace { AtOnce, Busy, PlayersPace, FastPlayersPace };
+
+void TenMinutes(benchmark::State& state) {
+    const auto pace = static_cast<Pace>(state.range(0));
+    const auto seed = static_cast<uint32_t>(state.range(1));
+    size_t bytes = 0;
+    int64_t ticks = 0, keys = 0;
+    for (auto _ : state) {
+        BotGame bot(seed);
+        Game& game = bot.game();
+        game.recorder.on = true;
+        int points = 0;
+        if (pace == Busy)
+            bot.host().atMessages = [&] {
+                if (++points % 2 == 0) game.FormKeyDown(VK_LEFT);
+            };
+        if (pace == PlayersPace)
+            ticks = PlayAtAPlayersPace(game, bot.host(), 6000, seed, 150, 300);
+        else if (pace == FastPlayersPace)
+            ticks = PlayAtAPlayersPace(game, bot.host(), 6000, seed, 60, 140);
+        else
+            ticks = bot.Play(6000).ticks;
+        const std::string text = RecordingText(game.recorder.Current(), "1.0");
+        bytes = text.size();
+        keys = 0;
+        for (size_t at = text.find("key "); at != std::string::npos; at = text.find("key ", at + 1))
+            ++keys;
+    }
+    state.counters["KiB"] = static_cast<double>(bytes) / 1024.0;
+    state.counters["ticks"] = static_cast<double>(ticks);
+    state.counters["KiB/10min"] = static_cast<double>(bytes) / 1024.0 * 6000.0 / ticks;
+    state.counters["keys/s"] = static_cast<double>(keys) * 10.0 / ticks;
+}
+BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/bot")->Args({AtOnce, 5});
+BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/busy")->Args({Busy, 5});
+BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/player")->Args({PlayersPace, 48});
+BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/fast")->Args({FastPlayersPace, 29});
+
+}  // namespace

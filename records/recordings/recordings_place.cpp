@@ -1,0 +1,24 @@
+#include "records/recordings/recordings_place.h"
+
+#include <cstdlib>
+
+std::string ChooseRecordingsFolder(const ProgramFolder& program, const char* xdgDataHome,
+                                   const char* home) {
+    if (KeepsFilesBeside(program)) return program.path + "/recordings";
+    if (xdgDataHome && xdgDataHome[0] == '/')
+        return std::string(xdgDataHome) + "/wispet/recordings";
+    const std::string homeFolder = HomeFolder(home);
+    if (!homeFolder.empty()) return homeFolder + "/.local/share/wispet/recordings";
+    return program.path + "/recordings";  // nowhere better; keeping them will say so
+}
+
+std::string RecordingsFolderOfThisProgram(const std::string& desktopEntry) {
+    return ChooseRecordingsFolder(ThisProgramFolder(desktopEntry), std::getenv("XDG_DATA_HOME"),
+                                  std::getenv("HOME"));
+}
+
+std::string RecordingsFolderBeside(const std::string& settingsFile) {
+    const size_t slash = settingsFile.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : settingsFile.substr(0, slash)) +
+           "/recordings";
+}
