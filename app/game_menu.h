@@ -12,6 +12,7 @@ struct MenuOffer {
     bool paused = false;
     int largestScale = 1;   // the sizes offered: 1 to this
     PlayerOptions options;  // as they are now
+    bool padLast = false;   // the player last used a controller: its buttons are named, not keys
 };
 
 enum class MenuChoice { Nothing, PauseOrResume, Options, Controls, Close };

@@ -1,3 +1,4 @@
+#include "app/fullscreen.h"
 #include "app/startup/application.h"
 #include "app/startup/command_line.h"
 #include "app/startup/identity.h"
@@ -8,7 +9,8 @@
 
 int main(int argc, char* argv[]) {
     NameTheApplication();
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
+    StartRequest start;
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, start)) return *status;
     // On a high-density screen the pictures are enlarged by whole pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -17,6 +19,8 @@ int main(int argc, char* argv[]) {
 
     Tmainform mainform(SettingsFileOfThisProgram(DesktopEntryName()));
     QuitSignals quitSignals([&] { mainform.Quit(); });
+    // For this run; under gamescope whatever the player chose last time.
+    if (start.fullscreen || StartsFullscreenByItself()) mainform.SetFullscreen(true);
     mainform.show();
     return app->exec();
 }

@@ -123,6 +123,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    screenWatch_.Follow(windowHandle());
     if (!sound.OutputStarted() && windowHandle()) windowHandle()->installEventFilter(this);
 }
 
@@ -151,12 +152,14 @@ bool Tmainform::InFront() const {
 }
 
 void Tmainform::PadPressed(PadPress press) {
+    SetPadLast(true);
     PadPlay play{[this] { OpenMenu(); }, {}, [this](int key) { game.FormKeyDown(key); }};
     if (!game.Idle) play.pauseOrResume = [this] { SetPaused(!Paused()); };
     RoutePadPress(press, this, Nameform_.get(), play);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
+    SetPadLast(false);
     if (HandleShortcut(*event)) return;
     if (const int key = GameKeyOf(*event)) game.FormKeyDown(key);
 }
@@ -180,6 +183,10 @@ bool Tmainform::HandleShortcut(const QKeyEvent& event) {
             break;
         case Shortcut::WindowScale:
             options.windowScale = press->scale;
+            ChooseOptions(options);
+            break;
+        case Shortcut::Fullscreen:
+            options.fullscreen = !options.fullscreen;
             ChooseOptions(options);
             break;
     }
@@ -242,7 +249,7 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options()};
+    const MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options(), padLast_};
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
@@ -269,6 +276,20 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
 void Tmainform::ApplyOptions(const PlayerOptions& options) {
     SetWindowScale(options.windowScale);
     SetSoundOn(options.soundOn);
+    SetFullscreen(options.fullscreen);
+}
+
+void Tmainform::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    const int scale = WindowScale();
+    if (on) return fullscreen_.Enter();
+    fullscreen_.Leave();  // back where it was, at the size it had
+    SetWindowScale(scale);
+}
+
+void Tmainform::SetPadLast(bool pad) {
+    if (std::exchange(padLast_, pad) == pad) return;
+    Label4->setText(QString::fromUtf8(pad ? PadResumePromptText : ResumePromptText));
 }
 
 void Tmainform::ChooseOptions(const PlayerOptions& options) {
@@ -290,7 +311,7 @@ void Tmainform::ShowControls() {
 }
 
 int Tmainform::WindowScale() const {
-    return ScaleOf(this);
+    return Fullscreen() ? fullscreen_.windowedScale() : ScaleOf(this);
 }
 
 int Tmainform::LargestWindowScale() const {
@@ -301,14 +322,26 @@ int Tmainform::LargestWindowScale() const {
 
 void Tmainform::SetWindowScale(int scale) {
     scale = std::clamp(scale, 1, LargestWindowScale());
+    if (Fullscreen()) return fullscreen_.SetWindowedScale(scale);  // for when it is left
     if (scale == WindowScale()) return;
-    ScaleWindow(this, MainWindowPlaces, scale);
-    SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+    LayOut(scale, {});
     std::optional<QRect> area;
     if (screen()) area = screen()->availableGeometry();
     placed_ =
         ResizedAroundCentre(placed_, QRect(pos(), size()), SizeOf(MainWindowPlaces) * scale, area);
     SetFixedGeometry(this, placed_.placed);
+}
+
+void Tmainform::LayOut(int scale, QPoint origin) {
+    ScaleWindow(this, MainWindowPlaces, scale, origin);
+    SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+}
+
+void Tmainform::FitScreen() {
+    if (closed_) return;
+    if (Fullscreen()) return fullscreen_.Cover();
+    if (WindowScale() > LargestWindowScale()) return SetWindowScale(LargestWindowScale());
+    PlaceOnScreen(*this, frameGeometry().center());
 }
 
 void Tmainform::RenderBoard() {
@@ -328,7 +361,7 @@ void Tmainform::ShowPreviewTile(int box, int32_t color) {
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
-    if (button == Qt::LeftButton) Label1->StartWindowMove(globalPos);
+    if (button == Qt::LeftButton && !Fullscreen()) Label1->StartWindowMove(globalPos);
 }
 
 void Tmainform::LabelsChanged() {
@@ -367,6 +400,7 @@ TNameform& Tmainform::Nameform() {
 
 std::optional<std::string> Tmainform::AskName() {
     LetTicksNest();
+    gamepads.HoldUntilLetGo();
     return Nameform().AskName();
 }
 

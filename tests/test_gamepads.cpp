@@ -304,7 +304,7 @@ class TestGamepads : public QObject {
         QTest::newRow("down to the second size")
             << QList<int>{Back, Down, Down, A} << true << false << false << 2;
         QTest::newRow("the list of controls, closed by A")
-            << QList<int>{Back, Down, Down, Down, Down, A, A} << true << true << true << 1;
+            << QList<int>{Back, Down, Down, Down, Down, Down, A, A} << true << true << true << 1;
         QTest::newRow("pulled out") << QList<int>{Unplugged} << false << false << true << 1;
         QTest::newRow("pulled out while paused")
             << QList<int>{Start, Unplugged} << false << false << true << 1;

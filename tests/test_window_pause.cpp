@@ -87,14 +87,15 @@ QStringList EntriesOf(const QMenu& menu) {
 }
 
 // The entries of the game's menu: the pause entry as given, then a size for
-// each factor that fits, the window's own checked, the sound, checked while
-// on, the controls and close.
+// each factor that fits, the window's own checked, the fullscreen, the
+// sound, checked while on, the controls and close.
 QStringList MenuEntries(const QString& pause, const Tmainform& window) {
     QStringList entries{pause};
     for (int scale = 1; scale <= window.LargestWindowScale(); ++scale)
         entries << QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : "") +
                        (scale == window.WindowScale() ? " (checked)" : "");
-    return entries << QString("音(&M)") + (window.SoundOn() ? " (checked)" : "")
+    return entries << QString("&Fullscreen\tF11") + (window.Fullscreen() ? " (checked)" : "")
+                   << QString("音(&M)") + (window.SoundOn() ? " (checked)" : "")
                    << "遊ビ方ト版(&H)…"
                    << "閉ジル(&C)";
 }

@@ -17,6 +17,7 @@ inline constexpr ControlHelp Controls[] = {
     {"Ctrl+=, Ctrl++", "the window a size larger"},
     {"Ctrl+-", "the window a size smaller"},
     {"Ctrl+0", "the window at its own size"},
+    {"F11", "fullscreen; again to leave it"},
     {"Menu, Shift+F10", "the menu; a right click opens it too"},
 };
 

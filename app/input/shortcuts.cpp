@@ -45,6 +45,9 @@ std::optional<ShortcutPress> ShortcutOf(const QKeyEvent& event, int scale) {
         case Qt::Key_F10:
             if (held == Qt::ShiftModifier) shortcut = Shortcut::Menu;
             break;
+        case Qt::Key_F11:
+            if (held == Qt::NoModifier) shortcut = Shortcut::Fullscreen;
+            break;
         default:
             break;
     }

@@ -12,6 +12,7 @@ enum class Shortcut {
     SoundOnOff,     // M
     Menu,           // the Menu key or Shift+F10
     WindowScale,    // Ctrl+= or Ctrl++ a size larger, Ctrl+- smaller, Ctrl+0 the own size
+    Fullscreen,     // F11, in and out
 };
 
 struct ShortcutPress {

@@ -16,7 +16,7 @@ void Print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+std::optional<int> AnswerCommandLine(int argc, char* argv[], StartRequest& start) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
 
@@ -30,8 +30,12 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     parser.setApplicationDescription(description);
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    //: ja: 全画面デ始メル。
+    const QCommandLineOption fullscreen(
+        "fullscreen", QCoreApplication::translate("CommandLine", "Start fullscreen."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(fullscreen);
     // The toolkit's own options, which the application object takes for itself
     // once it exists; a desktop session that restores the game passes -session.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -51,6 +55,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
 
     const bool parsed = parser.parse(arguments);
     const QStringList extra = parser.positionalArguments();
+    start.fullscreen = parsed && parser.isSet(fullscreen);
     if (parsed && extra.isEmpty() && !parser.isSet(help) && !parser.isSet(version))
         return std::nullopt;
 

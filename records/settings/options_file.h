@@ -11,17 +11,19 @@
 struct PlayerOptions {
     int windowScale = 1;  // the window enlarged by whole pixels, 1 to the largest that fits
     bool soundOn = true;
+    bool fullscreen = false;
 
     bool operator==(const PlayerOptions&) const = default;
 };
 
 inline const char* const OptionsSection = "Options";
 inline const char* const WindowScaleKey = "size";
-inline const char* const SoundKey = "sound";  // "on" or "off"
+inline const char* const SoundKey = "sound";            // "on" or "off"
+inline const char* const FullscreenKey = "fullscreen";  // "on" or "off"
 
 // The options in the text of a settings file. A value that is missing or
-// makes no sense (a size of 0, one larger than largestScale, a word) gives
-// that option's default.
+// makes no sense (a size of 0, a word) gives that option's default; a size
+// larger than largestScale, kept for a larger screen, gives largestScale.
 PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale);
 
 // The options' part of the settings file. A save writes the options the
