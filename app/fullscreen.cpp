@@ -22,18 +22,21 @@ void FullscreenWindow::Enter() {
     window_.setPalette(sky);
     window_.setAutoFillBackground(true);
     window_.installEventFilter(this);
-    // Asked first, so that a window manager keeps the place before as the
-    // one to come back to; then covered by the window itself, where no
-    // window manager does it.
+    // Covered by the window itself, where no window manager does it, and
+    // asked of the window system, which keeps it above panels and docks.
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
     Cover();
 }
 
 void FullscreenWindow::Cover() {
     if (!on_) return;
+    // A new place given to a fullscreen window ends its fullscreen state:
+    // the place first, then the state.
+    const Qt::WindowStates state = window_.windowState();
+    if (state & Qt::WindowFullScreen) window_.setWindowState(state & ~Qt::WindowFullScreen);
     if (const QScreen* screen = window_.screen()) window_.setGeometry(screen->geometry());
+    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
     Fit();
 }
 
