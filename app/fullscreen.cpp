@@ -7,6 +7,7 @@
 #include "view/fullscreen_fit.h"
 #include "view/places.h"
 #include "view/window_scale.h"
+#include "view/window_system.h"
 
 FullscreenWindow::FullscreenWindow(QWidget& window,
                                    std::function<void(int scale, QPoint origin)> layOut)
@@ -31,12 +32,19 @@ void FullscreenWindow::Enter() {
 
 void FullscreenWindow::Cover() {
     if (!on_) return;
-    // A new place given to a fullscreen window ends its fullscreen state:
-    // the place first, then the state.
+    const QScreen* screen = window_.screen();
     const Qt::WindowStates state = window_.windowState();
-    if (state & Qt::WindowFullScreen) window_.setWindowState(state & ~Qt::WindowFullScreen);
-    if (const QScreen* screen = window_.screen()) window_.setGeometry(screen->geometry());
-    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
+    // A Wayland compositor gives a fullscreen window the output's size
+    // itself, and the window fills it.
+    const bool covered = OnWayland() || !screen || window_.geometry() == screen->geometry();
+    if (!covered) {
+        // A new place given to a fullscreen window ends its fullscreen
+        // state: the place first, then the state.
+        if (state & Qt::WindowFullScreen) window_.setWindowState(state & ~Qt::WindowFullScreen);
+        window_.setGeometry(screen->geometry());
+    }
+    if (!(window_.windowState() & Qt::WindowFullScreen))
+        window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
     Fit();
 }
 
