@@ -50,8 +50,11 @@ Tmainform::Tmainform(const std::string& settingsFile)
     const std::string settings = table.ReadText();
     FormCreate();
     game.Start([&](HiScoreNames&, HiScoreValues&) { table.Load(settings); });
-    ApplyOptions(ReadPlayerOptions(settings, LargestWindowScale()));
+    PlayerOptions options = ReadPlayerOptions(settings, LargestWindowScale());
+    const bool fullscreen = std::exchange(options.fullscreen, false);
+    ApplyOptions(options);
     PlaceOnScreen(*this);
+    SetFullscreen(fullscreen);  // left, the window comes back where it is placed now
     Timer1.start();
 }
 

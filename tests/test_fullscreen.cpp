@@ -189,6 +189,10 @@ class TestFullscreen : public QObject {
             window, [&](QRect r) { return r.size() == own && (before.isNull() || r == before); });
         QCOMPARE(left.size(), own);
         if (!before.isNull()) QCOMPARE(left, before);
+        const QPoint offCentre = left.center() - whole.center();
+        if (before.isNull())  // centred, as the game places its window at the start
+            QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+                     qPrintable(GameCopy::Text(left)));
         QVERIFY(whole.contains(left));
         const QImage back = painted(left);
         if (small.isNull()) {  // started fullscreen: the ready state, in both pictures
