@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "app/u1.h"
+#include "bench/thread_usage.h"
 #include "tests/support/virtual_pad.h"
 
 // Last: its macros (None, Status, Bool) clash with Qt's names.
@@ -35,34 +35,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// CPU seconds and times put on a processor: of this, the windows' thread,
-// of the threads that feed the sound device, and of all the process's threads.
-struct Usage {
-    double cpuSeconds = 0;
-    double ui = 0, sound = 0, all = 0;
-};
-
-Usage ReadThreads() {
-    Usage usage;
-    const std::string self = std::to_string(syscall(SYS_gettid));
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        std::ifstream comm(task.path() / "comm");
-        double ns = 0, waited = 0, slices = 0;
-        std::string name;
-        std::getline(comm, name);
-        if (!(schedstat >> ns >> waited >> slices)) continue;
-        usage.all += slices;
-        if (task.path().filename() == self) {
-            usage.ui += slices;
-            usage.cpuSeconds += ns / 1e9;
-        }
-        if (name.rfind("SDLAudio", 0) == 0 || name == "threaded-ml") usage.sound += slices;
-    }
-    return usage;
-}
-
 // The event loop left to itself meanwhile: QTest::qWait would poll.
 void RunFor(double seconds) {
     QEventLoop loop;
@@ -71,11 +43,14 @@ void RunFor(double seconds) {
 }
 
 void Idle(const char* what, double seconds) {
-    const Usage before = ReadThreads();
+    const std::string self = std::to_string(syscall(SYS_gettid));
+    const ThreadUsage before = ReadThreadUsage("self", self);
     RunFor(seconds);
-    const Usage after = ReadThreads();
-    std::printf("%-52s %9.1f %9.1f %9.1f %9.3f%%\n", what, (after.ui - before.ui) / seconds,
-                (after.sound - before.sound) / seconds, (after.all - before.all) / seconds,
+    const ThreadUsage after = ReadThreadUsage("self", self);
+    std::printf("%-52s %9.1f %9.1f %9.1f %9.3f%%\n", what,
+                (after.uiWakeups - before.uiWakeups) / seconds,
+                (after.soundWakeups - before.soundWakeups) / seconds,
+                (after.wakeups - before.wakeups) / seconds,
                 100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds);
 }
 

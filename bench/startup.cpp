@@ -34,6 +34,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/thread_usage.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -80,44 +82,14 @@ Memory ReadMemory(pid_t pid) {
     return memory;
 }
 
-// The threads SDL and libpulse feed the device from.
-bool IsSoundThread(const std::string& name) {
-    return name.rfind("SDLAudio", 0) == 0 || name == "threaded-ml";
-}
-
-struct Usage {
-    double cpuSeconds = 0;
-    double uiWakeups = 0;
-    double soundWakeups = 0;
-    double wakeups = 0;
-};
-
-// CPU time of every thread of the process, and the wakeups (the times a
-// thread was put on a core, the third figure of schedstat) of its first
-// thread (the windows'), of its sound threads and of all.
-Usage ReadUsage(pid_t pid) {
-    Usage usage;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        std::ifstream comm(task.path() / "comm");
-        double ns = 0, waited = 0, slices = 0;
-        std::string name;
-        std::getline(comm, name);
-        if (!(schedstat >> ns >> waited >> slices)) continue;
-        usage.cpuSeconds += ns / 1e9;
-        if (task.path().filename() == std::to_string(pid)) usage.uiWakeups += slices;
-        usage.wakeups += slices;
-        if (IsSoundThread(name)) usage.soundWakeups += slices;
-    }
-    return usage;
+ThreadUsage ReadUsage(pid_t pid) {
+    return ReadThreadUsage(std::to_string(pid), std::to_string(pid));
 }
 
 Idle MeasureIdle(pid_t pid, double seconds) {
-    const Usage before = ReadUsage(pid);
+    const ThreadUsage before = ReadUsage(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const Usage after = ReadUsage(pid);
+    const ThreadUsage after = ReadUsage(pid);
     return {100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds,
             (after.uiWakeups - before.uiWakeups) / seconds,
             (after.soundWakeups - before.soundWakeups) / seconds,
