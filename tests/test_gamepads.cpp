@@ -630,6 +630,28 @@ class TestGamepads : public QObject {
         QCOMPARE(cover->text(), QString("P 押ス"));
     }
 
+    // The menu's other entries by the controller alone: the sound off, and
+    // the close, which ends the game as its cross does.
+    void soundAndCloseByPad() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad pad;
+        QVERIFY(window.Connected(1));
+        constexpr int Back = SDL_CONTROLLER_BUTTON_BACK, Down = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                      A = SDL_CONTROLLER_BUTTON_A;
+        // In the ready state the pause is not offered: the first down goes to 1x.
+        const QList<int> presses = {Back, Down, Down, Down, Down, A,    Back,
+                                    Down, Down, Down, Down, Down, Down, A};
+        int pressed = 0;
+        Thumb thumb(pad, [&]() -> int {
+            if (pressed == 6 && window.w.SoundOn()) return -1;
+            return pressed < presses.size() ? presses[pressed++] : -1;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!window.w.isVisible(), 20000);
+        QCOMPARE(pressed, presses.size());
+        QVERIFY(!window.w.SoundOn());
+    }
+
     // A failure box over the game closes by A or by B, as by its OK.
     void failureBoxByPad_data() {
         QTest::addColumn<int>("button");
