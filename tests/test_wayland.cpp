@@ -270,7 +270,7 @@ class TestWayland : public QObject {
         weston.Keys({"F11"});
         QVERIFY2(shown([&](const View& v) { return v.rect.size() == small.rect.size(); }),
                  qPrintable(Describe(windows)));
-        weston.Click(Content(windows[0], own).topLeft() + QPoint(108, 11));
+        QVERIFY(game.Signal(SIGTERM));  // its cross is the other test's
         QCOMPARE(game.WaitForExit(), 0);
         QCOMPARE(game.standardError(), QString());
     }
