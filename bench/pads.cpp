@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
         Idle(what, idle);
         w.showNormal();
         w.activateWindow();
-        if (!QTest::qWaitForWindowActive(&w)) std::fprintf(stderr, "bench-pads: not active again\n");
+        if (!QTest::qWaitForWindowActive(&w))
+            std::fprintf(stderr, "bench-pads: not active again\n");
     };
 
     std::printf("%-52s %9s %9s %9s %10s\n", "wakeups a second, of the threads:", "window's",

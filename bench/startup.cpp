@@ -25,9 +25,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,9 +70,9 @@ Memory ReadMemory(pid_t pid) {
     Memory memory;
     std::string line;
     const auto field = [&](const char* name) {
-        return line.rfind(name, 0) == 0 ? std::strtod(line.c_str() + std::strlen(name), nullptr) /
-                                              1024.0
-                                        : 0.0;
+        return line.rfind(name, 0) == 0
+                   ? std::strtod(line.c_str() + std::strlen(name), nullptr) / 1024.0
+                   : 0.0;
     };
     while (std::getline(rollup, line)) {
         memory.rssMiB += field("Rss:");
@@ -189,8 +189,7 @@ void Close(Display* display, Window window, pid_t pid, Sample& sample) {
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0 && Clock::now() < end)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-    sample.goneToEndMs =
-        std::chrono::duration<double, std::milli>(Clock::now() - gone).count();
+    sample.goneToEndMs = std::chrono::duration<double, std::milli>(Clock::now() - gone).count();
 }
 
 void PressKey(Display* display, Window window, KeySym key) {
