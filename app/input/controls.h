@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The game's keys and a game controller's buttons, as --help and the menu's
 // list of controls give them.
 struct ControlHelp {
@@ -17,7 +19,8 @@ inline constexpr ControlHelp Controls[] = {
     {"Ctrl+=, Ctrl++", "the window a size larger"},
     {"Ctrl+-", "the window a size smaller"},
     {"Ctrl+0", "the window at its own size"},
-    {"F11", "fullscreen; again to leave it"},
+    //: ja: 全画面、モウ一度デ戻ル
+    {"F11", QT_TRANSLATE_NOOP("Controls", "fullscreen; again to leave it")},
     {"Menu, Shift+F10", "the menu; a right click opens it too"},
 };
 
