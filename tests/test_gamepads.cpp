@@ -587,13 +587,16 @@ class TestGamepads : public QObject {
         copy.Button(Right, false);
         QTRY_VERIFY(real.Shows(Right, false) && copy.Shows(Right, false));
         QCOMPARE((game.PieceA.X - x) / 16, 1);
-        QVERIFY(copy.Tap(Right));  // too soon after the other
-        QCOMPARE((game.PieceA.X - x) / 16, 1);
-        QTest::qWait(Gamepads::PairQuiet.count() + 200);
+        // A press on each, one right after the other: whichever was heard
+        // first is heard again, the other is not.
+        QVERIFY(real.Tap(Right));
         QVERIFY(copy.Tap(Right));
         QCOMPARE((game.PieceA.X - x) / 16, 2);
+        QTest::qWait(Gamepads::PairQuiet.count() + 200);
         QVERIFY(copy.Tap(Right));
         QCOMPARE((game.PieceA.X - x) / 16, 3);
+        QVERIFY(copy.Tap(Right));
+        QCOMPARE((game.PieceA.X - x) / 16, 4);
     }
 
     // The menu's fullscreen entry, by the controller alone, in and out; the
