@@ -70,18 +70,24 @@ QString LocalEndTime(const std::string& ended) {
 }  // namespace
 
 MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
+    // Each entry's shortcut beside it; a player holding a controller is shown
+    // its button where it has one, no key.
+    const auto shortcut = [&offer](const char* key, const char* button = nullptr) {
+        const char* shown = offer.padLast ? button : key;
+        return shown ? QString("\t") + shown : QString();
+    };
     QMenu menu(owner);
     menu.setObjectName("gameMenu");
     // At the desktop's own size, as its other menus: the toolkit's style
     // cuts off words of larger fonts that mix Japanese and Latin letters.
     menu.setFont(DefaultFont());
     //: ja: 新シイ遊戯(&N)
-    QAction* newGame = menu.addAction(Menu::tr("&New game") + "\tCtrl+N");
+    QAction* newGame = menu.addAction(Menu::tr("&New game") + shortcut("Ctrl+N"));
     //: ja: 一時停止(&P)
     QString pauseText = Menu::tr("&Pause");
     //: ja: 再開(&P)
     if (offer.paused) pauseText = Menu::tr("&Resume");
-    QAction* pause = menu.addAction(pauseText + "\tP");
+    QAction* pause = menu.addAction(pauseText + shortcut("P", "Start"));
     pause->setEnabled(offer.gameRuns);
     //: ja: 観ル(&W)
     QMenu* watch = menu.addMenu(Menu::tr("&Watch"));
@@ -106,15 +112,19 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     for (int scale = 1; scale <= offer.largestScale; ++scale) {
         //: ja: %1倍(&%1)
         QAction* size =
-            menu.addAction(Menu::tr("&%1×").arg(scale) + (scale == 1 ? "\tCtrl+0" : ""));
+            menu.addAction(Menu::tr("&%1×").arg(scale) + (scale == 1 ? shortcut("Ctrl+0") : ""));
         size->setData(scale);
         size->setCheckable(true);
         size->setChecked(scale == offer.options.windowScale);
         sizes.addAction(size);
     }
+    //: ja: 全画面(&F)
+    QAction* fullscreen = menu.addAction(Menu::tr("&Fullscreen") + shortcut("F11"));
+    fullscreen->setCheckable(true);
+    fullscreen->setChecked(offer.options.fullscreen);
     menu.addSeparator();
     //: ja: 音(&M)
-    QAction* sound = menu.addAction(Menu::tr("&Sound") + "\tM");
+    QAction* sound = menu.addAction(Menu::tr("&Sound") + shortcut("M"));
     sound->setCheckable(true);
     sound->setChecked(offer.options.soundOn);
     //: ja: 言語(&L)
@@ -136,10 +146,10 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     }
     menu.addSeparator();
     //: ja: 遊ビ方ト版(&H)…
-    QAction* controls = menu.addAction(Menu::tr("&Controls and version…") + "\tF1");
+    QAction* controls = menu.addAction(Menu::tr("&Controls and version…") + shortcut("F1"));
     menu.addSeparator();
     //: ja: 閉ジル(&C)
-    QAction* close = menu.addAction(Menu::tr("&Quit") + "\tCtrl+Q");
+    QAction* close = menu.addAction(Menu::tr("&Quit") + shortcut("Ctrl+Q"));
     if (offer.gameRuns) menu.setActiveAction(pause);
     const EntryKeys keys(menu, {{Qt::Key_P, pause}, {Qt::Key_M, sound}, {Qt::Key_F1, controls}});
 
@@ -154,6 +164,8 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     PlayerOptions options = offer.options;
     if (chosen == sound)
         options.soundOn = !options.soundOn;
+    else if (chosen == fullscreen)
+        options.fullscreen = !options.fullscreen;
     else if (chosen->actionGroup() == &choices)
         options.language = LanguageChoice(chosen->data().toInt());
     else

@@ -14,6 +14,7 @@ struct MenuOffer {
     int largestScale = 1;        // the sizes offered: 1 to this
     PlayerOptions options;       // as they are now
     EntryRecordings recordings;  // the entries that can be watched
+    bool padLast = false;  // the player last used a controller: its buttons are named, not keys
 };
 
 enum class MenuChoice { Nothing, NewGame, PauseOrResume, Watch, Options, Controls, Close };

@@ -1,3 +1,4 @@
+#include "app/fullscreen.h"
 #include "app/startup/application.h"
 #include "app/startup/command_line.h"
 #include "app/startup/identity.h"
@@ -12,8 +13,9 @@
 
 int main(int argc, char* argv[]) {
     NameTheApplication();
-    std::string watch;  // --watch: the recording the window shows, and then ends
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv, &watch)) return *status;
+    StartRequest start;
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, start)) return *status;
+    const std::string& watch = start.watch;
     std::string recording, why;
     if (!watch.empty() && !FindRecording(QString::fromStdString(watch), recording, why)) {
         std::fprintf(stderr, "%s: %s\n", ProgramName, why.c_str());
@@ -28,6 +30,8 @@ int main(int argc, char* argv[]) {
     Tmainform mainform(SettingsFileOfThisProgram(DesktopEntryName()),
                        RecordingsFolderOfThisProgram(DesktopEntryName()));
     QuitSignals quitSignals([&] { mainform.Quit(); });
+    // For this run; under gamescope whatever the player chose last time.
+    if (start.fullscreen || StartsFullscreenByItself()) mainform.SetFullscreen(true);
     if (!watch.empty()) {
         mainform.ShowRecordingsOnly();
         mainform.watch.stopped = [&] { mainform.close(); };

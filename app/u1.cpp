@@ -54,8 +54,11 @@ Tmainform::Tmainform(const std::string& settingsFile, const std::string& recordi
     SpeakLanguage(kept.language);  // before any box may open
     FormCreate();
     game.Start([&](HiScoreNames&, HiScoreValues&) { table.Load(settings); });
-    ApplyOptions(kept);
+    PlayerOptions options = kept;
+    const bool fullscreen = std::exchange(options.fullscreen, false);
+    ApplyOptions(options);
     PlaceOnScreen(*this);
+    SetFullscreen(fullscreen);  // left, the window comes back where it is placed now
     Timer1.start();
 }
 
@@ -127,6 +130,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    screenWatch_.Follow(windowHandle());
     if (!sound.OutputStarted() && windowHandle()) windowHandle()->installEventFilter(this);
 }
 
@@ -155,6 +159,7 @@ bool Tmainform::InFront() const {
 }
 
 void Tmainform::PadPressed(PadPress press) {
+    SetPadLast(true);
     if (watch.PadPressed(press)) return;
     PadPlay play{[this] { OpenMenu(); }, {}, [this](int key) { game.FormKeyDown(key); }};
     if (!game.Idle) play.pauseOrResume = [this] { SetPaused(!Paused()); };
@@ -162,6 +167,7 @@ void Tmainform::PadPressed(PadPress press) {
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
+    SetPadLast(false);
     if (watch.KeyPressed(*event)) return;
     if (HandleShortcut(*event)) return;
     if (const int key = GameKeyOf(*event)) game.FormKeyDown(key);
@@ -196,6 +202,10 @@ bool Tmainform::HandleShortcut(const QKeyEvent& event) {
             break;
         case Shortcut::Quit:
             close();
+            break;
+        case Shortcut::Fullscreen:
+            options.fullscreen = !options.fullscreen;
+            ChooseOptions(options);
             break;
     }
     return true;
@@ -257,8 +267,12 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options(),
-                          watch.Watching() ? EntryRecordings() : table.Recordings()};
+    const MenuOffer offer{!game.Idle,
+                          wasPaused,
+                          LargestWindowScale(),
+                          Options(),
+                          watch.Watching() ? EntryRecordings() : table.Recordings(),
+                          padLast_};
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
@@ -285,13 +299,27 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
 }
 
 PlayerOptions Tmainform::Options() const {
-    return {WindowScale(), SoundOn(), ChosenLanguage()};
+    return {WindowScale(), SoundOn(), Fullscreen(), ChosenLanguage()};
 }
 
 void Tmainform::ApplyOptions(const PlayerOptions& options) {
     SetWindowScale(options.windowScale);
     SetSoundOn(options.soundOn);
     SpeakLanguage(options.language);
+    SetFullscreen(options.fullscreen);
+}
+
+void Tmainform::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    const int scale = WindowScale();
+    if (on) return fullscreen_.Enter();
+    fullscreen_.Leave();  // back where it was, at the size it had
+    SetWindowScale(scale);
+}
+
+void Tmainform::SetPadLast(bool pad) {
+    if (std::exchange(padLast_, pad) == pad) return;
+    Label4->setText(QString::fromUtf8(pad ? PadResumePromptText : ResumePromptText));
 }
 
 void Tmainform::ChooseOptions(const PlayerOptions& options) {
@@ -313,7 +341,7 @@ void Tmainform::ShowControls() {
 }
 
 int Tmainform::WindowScale() const {
-    return ScaleOf(this);
+    return Fullscreen() ? fullscreen_.windowedScale() : ScaleOf(this);
 }
 
 int Tmainform::LargestWindowScale() const {
@@ -324,14 +352,26 @@ int Tmainform::LargestWindowScale() const {
 
 void Tmainform::SetWindowScale(int scale) {
     scale = std::clamp(scale, 1, LargestWindowScale());
+    if (Fullscreen()) return fullscreen_.SetWindowedScale(scale);  // for when it is left
     if (scale == WindowScale()) return;
-    ScaleWindow(this, MainWindowPlaces, scale);
-    SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+    LayOut(scale, {});
     std::optional<QRect> area;
     if (screen()) area = screen()->availableGeometry();
     placed_ =
         ResizedAroundCentre(placed_, QRect(pos(), size()), SizeOf(MainWindowPlaces) * scale, area);
     SetFixedGeometry(this, placed_.placed);
+}
+
+void Tmainform::LayOut(int scale, QPoint origin) {
+    ScaleWindow(this, MainWindowPlaces, scale, origin);
+    SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+}
+
+void Tmainform::FitScreen() {
+    if (closed_) return;
+    if (Fullscreen()) return fullscreen_.Cover();
+    if (WindowScale() > LargestWindowScale()) return SetWindowScale(LargestWindowScale());
+    PlaceOnScreen(*this, frameGeometry().center());
 }
 
 void Tmainform::RenderBoard() {
@@ -352,7 +392,7 @@ void Tmainform::ShowPreviewTile(int box, int32_t color) {
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
-    if (button == Qt::LeftButton) Label1->StartWindowMove(globalPos);
+    if (button == Qt::LeftButton && !Fullscreen()) Label1->StartWindowMove(globalPos);
 }
 
 void Tmainform::LabelsChanged() {
@@ -392,6 +432,7 @@ TNameform& Tmainform::Nameform() {
 
 std::optional<std::string> Tmainform::AskName() {
     LetTicksNest();
+    gamepads.HoldUntilLetGo();
     return Nameform().AskName();
 }
 

@@ -6,9 +6,11 @@
 
 #include <memory>
 
+#include "app/fullscreen.h"
 #include "app/game_sound.h"
 #include "app/input/gamepads.h"
 #include "app/kept_table.h"
+#include "app/screen_watch.h"
 #include "app/watch_room.h"
 #include "game/game.h"
 #include "records/settings/options_file.h"
@@ -47,7 +49,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // steer only while one of the game's windows is the active one; one
     // pulled out pauses a running game.
     Gamepads gamepads{{[this] { return InFront(); }, [this](PadPress press) { PadPressed(press); },
-                       [this] { PauseByItself(); }}};
+                       [this] { PauseByItself(); }, [this] { return !game.Idle && !Paused(); }}};
 
     // The player's options as they are now, and as the window takes them:
     // the size is brought into 1 to LargestWindowScale().
@@ -62,6 +64,10 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // The largest factor at which both windows fit the available area of the
     // window's screen, in the screen's own pixels; at least 1.
     int LargestWindowScale() const;
+    // Over the whole screen, the game at the largest whole size that fits
+    // it; left, the window is back as it was.
+    void SetFullscreen(bool on);
+    bool Fullscreen() const { return fullscreen_.on(); }
     void SetSoundOn(bool on) { sound.SetOn(on); }
     bool SoundOn() const { return sound.On(); }
 
@@ -125,6 +131,12 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // The player's choice, by keys or the menu: taken at once, and what
     // changed is kept for the next run (a failure is told on standard error).
     void ChooseOptions(const PlayerOptions& options);
+    // The game's controls at a scale, from `origin` on.
+    void LayOut(int scale, QPoint origin);
+    // The window's screen changed, or its size: the window within it.
+    void FitScreen();
+    // The pause cover names the controller's button where it was used last.
+    void SetPadLast(bool pad);
 
     // The mixer comes with the window, before FormCreate runs.
     GameSound sound;
@@ -135,6 +147,9 @@ class Tmainform : public QWidget, public Host, private MainControls {
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
+    bool padLast_ = false;          // the player's last press was a controller's
+    FullscreenWindow fullscreen_{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
+    ScreenWatch screenWatch_{[this] { FitScreen(); }};
 
     // Working pictures, never shown.
     SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};

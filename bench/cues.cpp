@@ -125,10 +125,14 @@ bool SinkSettled() {
     return latency >= 0 && latency < 50000;
 }
 
-// Milliseconds from `given` to the recorded onset, or -1 if none came.
+// Milliseconds from `given` to the recorded onset, or -1 if none came. A
+// stream that starts with the cue hands the monitor its first buffer whole:
+// back-dated over it, the onset may come out a fraction of a millisecond
+// before the cue, which is at once.
 double Latency(MonitorRecorder& recorder, Clock::time_point given) {
     if (!RunUntil([&] { return recorder.Onset().has_value(); }, 3000)) return -1;
-    return std::chrono::duration<double, std::milli>(*recorder.Onset() - given).count();
+    return std::max(0.0,
+                    std::chrono::duration<double, std::milli>(*recorder.Onset() - given).count());
 }
 
 void Print(const char* what, std::vector<double> ms, const char* goal) {

@@ -1,9 +1,11 @@
 // bench-pads [IDLE_SECONDS]: the real main window under X with SDL's
 // virtual controllers, which exist only in the process that attaches them.
-// Prints how often the window's thread wakes in the ready state with no
-// controller, with one connected and untouched while the game is in front,
-// and the same while another window has the focus; then the time from a
-// button pressed to the game's redrawn playfield, the pair moved.
+// Prints how often the window's thread, the sound's threads and all threads
+// wake in the ready state, in play, paused and minimised, without a
+// controller and with one connected and untouched, and with another window
+// in front; then the time from a button pressed to the game's redrawn
+// playfield, the pair moved. A virtual controller has no event node: it is
+// one of those that are asked.
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -16,12 +18,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/u1.h"
+#include "bench/thread_usage.h"
 #include "tests/support/virtual_pad.h"
 
 // Last: its macros (None, Status, Bool) clash with Qt's names.
@@ -31,20 +35,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// CPU seconds and times put on a processor, of this (the windows') thread.
-struct ThreadUsage {
-    double cpuSeconds = 0;
-    double wakeups = 0;
-};
-
-ThreadUsage ReadThread() {
-    const long tid = syscall(SYS_gettid);
-    std::ifstream schedstat("/proc/self/task/" + std::to_string(tid) + "/schedstat");
-    double ns = 0, waited = 0, slices = 0;
-    schedstat >> ns >> waited >> slices;
-    return {ns / 1e9, slices};
-}
-
 // The event loop left to itself meanwhile: QTest::qWait would poll.
 void RunFor(double seconds) {
     QEventLoop loop;
@@ -53,10 +43,14 @@ void RunFor(double seconds) {
 }
 
 void Idle(const char* what, double seconds) {
-    const ThreadUsage before = ReadThread();
+    const std::string self = std::to_string(syscall(SYS_gettid));
+    const ThreadUsage before = ReadThreadUsage("self", self);
     RunFor(seconds);
-    const ThreadUsage after = ReadThread();
-    std::printf("%-52s %10.1f %9.3f%%\n", what, (after.wakeups - before.wakeups) / seconds,
+    const ThreadUsage after = ReadThreadUsage("self", self);
+    std::printf("%-52s %9.1f %9.1f %9.1f %9.3f%%\n", what,
+                (after.uiWakeups - before.uiWakeups) / seconds,
+                (after.soundWakeups - before.soundWakeups) / seconds,
+                (after.wakeups - before.wakeups) / seconds,
                 100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds);
 }
 
@@ -83,24 +77,66 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench-pads: the window or its controllers did not start\n");
         return 1;
     }
-    RunFor(2);  // the start cue has ended
+    RunFor(2.5);  // the start cue has ended, and a second of silence after it
+    Game& game = w.game;
+    // A game whose pair hangs at the top: nothing lands, nothing sounds.
+    const auto hang = [&] {
+        game.Tag = 0;  // no difficulty step for 17 seconds
+        game.FallSpeed = 0;
+        game.PieceA = {48, 0, 0, true};
+        game.PieceB = {32, 0, 1, true};
+    };
+    const auto minimised = [&](const char* what) {
+        w.showMinimized();
+        RunFor(0.5);
+        Idle(what, idle);
+        w.showNormal();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            std::fprintf(stderr, "bench-pads: not active again\n");
+    };
 
-    std::printf("%-52s %10s %10s\n", "ready state, the window's thread", "wakeups/s", "CPU");
-    Idle("no controller", idle);
+    std::printf("%-52s %9s %9s %9s %10s\n", "wakeups a second, of the threads:", "window's",
+                "sound's", "all", "CPU");
+    Idle("ready state, no controller", idle);
+    game.FormKeyDown(VK_RETURN);
+    hang();
+    RunFor(0.3);
+    Idle("in play, no controller", std::min(idle, 2.0));
+    w.SetPaused(true);
+    RunFor(0.5);
+    Idle("paused, no controller", idle);
+    minimised("minimised, paused, no controller");
+
+    // A real controller's node wakes the game when it is plugged in; a
+    // virtual one has none, and is taken in by a reading of the game's own.
     VirtualPad pad;
+    w.gamepads.Read();
     if (!pad.attached() || !QTest::qWaitFor([&] { return w.gamepads.connected() == 1; }, 5000)) {
         std::fprintf(stderr, "bench-pads: no virtual controller\n");
         return 1;
     }
     RunFor(0.5);
-    Idle("one controller, untouched, the game in front", idle);
+    Idle("paused, one controller untouched", idle);
+    minimised("minimised, paused, one controller untouched");
+    w.SetPaused(false);
+    hang();
+    RunFor(0.3);
+    Idle("in play, one controller untouched", std::min(idle, 2.0));
+    game.HiScores.fill(std::numeric_limits<int32_t>::max());  // no place: no name dialog
+    game.EndEarly();
+    RunFor(0.5);
+    Idle("game over, one controller untouched", idle);
+    game.FormKeyDown(VK_RETURN);  // the ready state
+    RunFor(0.5);
+    Idle("ready state, one controller untouched", idle);
     Focus(PointerRoot);
     if (!QTest::qWaitFor([&] { return !w.isActiveWindow(); }, 5000)) {
         std::fprintf(stderr, "bench-pads: the window kept the focus\n");
         return 1;
     }
     RunFor(0.5);
-    Idle("one controller, untouched, another window in front", idle);
+    Idle("ready, another window in front, one controller", idle);
     Focus(w.winId());
     if (!QTest::qWaitForWindowActive(&w)) {
         std::fprintf(stderr, "bench-pads: the window did not get the focus back\n");
@@ -112,7 +148,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     RunFor(0.5);
-    Idle("a controller pulled out, the game in front", idle);
+    Idle("ready, a controller pulled out", idle);
     VirtualPad steering;
     if (!steering.attached() ||
         !QTest::qWaitFor([&] { return w.gamepads.connected() == 1; }, 5000)) {
@@ -121,15 +157,11 @@ int main(int argc, char** argv) {
     }
 
     // A game whose pair hangs at the top: every press moves it, nothing lands.
-    Game& game = w.game;
     if (!steering.Tap(SDL_CONTROLLER_BUTTON_START) || game.Idle) {
         std::fprintf(stderr, "bench-pads: Start did not start a game\n");
         return 1;
     }
-    game.Tag = 0;  // no difficulty step for 17 seconds
-    game.FallSpeed = 0;
-    game.PieceA = {48, 0, 0, true};
-    game.PieceB = {32, 0, 1, true};
+    hang();
 
     // A press from another thread at a moment of its own, as a hand would;
     // the game's response is the first repaint that shows the pair moved.

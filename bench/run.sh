@@ -6,9 +6,13 @@
 # after the controller support starts, idle CPU in the ready and game-over
 # states, the wakeups of the window's thread, of the sound thread and of all
 # threads in the ready state and while a game is paused, of the game beside a
-# bare Qt window; the wakeups with a virtual controller and the time from its
-# button to the game's response; and the cue latencies measured on the
-# server's monitor.
+# bare Qt window; in play; the memory (resident, proportional, private);
+# the time from the cross to the window gone and to the end of the process;
+# the wakeups of every thread in the ready state, in play, paused and
+# minimised, with and without a virtual controller, and the time from its
+# button to the game's response, on both sound paths; and the cue latencies
+# measured on the server's monitor, through libpulse and through SDL's
+# PulseAudio driver.
 #   BENCH_BEFORE=OTHER_BUILD_DIR  adds that build's game as a column (and
 #                                 its bench-cues, if it has one)
 #   BENCH_RUNS (default 7), BENCH_IDLE_SECONDS (default 4)
@@ -76,7 +80,11 @@ table() {
             row("  exec to the window mapped", "map_ms", "%8.1fms", 1, "")
             real = server == "pulse" ? "" : " (on the real server)"
             row("resident memory, at 0.5 s", "rss_before_mib", "%7.1fMiB", 1, "at most 1.15 x bare" real)
+            row("  proportional, at 0.5 s", "pss_before_mib", "%7.1fMiB", 1, "")
+            row("  private, at 0.5 s", "private_before_mib", "%7.1fMiB", 1, "")
             row("  at 2 s, controllers started", "rss_mib", "%7.1fMiB", 1, "what SDL adds for the controllers")
+            row("  proportional, at 2 s", "pss_mib", "%7.1fMiB", 1, "")
+            row("  private, at 2 s", "private_mib", "%7.1fMiB", 1, "")
             row("idle CPU, ready state", "ready_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("idle CPU, game over", "over_cpu", "%9.3f%%", 0, "at most 0.1 % of a core" real)
             row("UI thread wakeups/s, ready", "ready_ui_wakeups", "%10.1f", 0, "its 10 ticks, no controller")
@@ -84,9 +92,14 @@ table() {
             row("sound thread wakeups/s, ready", "ready_wakeups", "%10.1f", 0, "none while silent" real)
             row("sound thread wakeups/s, over", "over_wakeups", "%10.1f", 0, "none while silent" real)
             row("wakeups/s, all threads, ready", "ready_all_wakeups", "%10.1f", 0, "10, the tick" real)
+            row("UI thread wakeups/s, in play", "play_ui_wakeups", "%10.1f", 0, "its 10 ticks")
+            row("sound thread wakeups/s, in play", "play_wakeups", "%10.1f", 0, "none while silent")
+            row("wakeups/s, all threads, in play", "play_all_wakeups", "%10.1f", 0, "10, the tick")
             row("idle CPU, paused", "paused_cpu", "%9.3f%%", 0, "none" real)
-            row("UI thread wakeups/s, paused", "paused_ui_wakeups", "%10.1f", 0, "none without a controller; 5 once one was seen")
-            row("wakeups/s, all threads, paused", "paused_all_wakeups", "%10.1f", 0, "none" real)
+            row("UI thread wakeups/s, paused", "paused_ui_wakeups", "%10.1f", 0, "none without a controller")
+            row("wakeups/s, all threads, paused", "paused_all_wakeups", "%10.1f", 0, "none, whatever the sound")
+            row("cross clicked to window gone", "cross_gone_ms", "%8.1fms", 0, "its 120 ms pause and the save")
+            row("window gone to process ended", "gone_end_ms", "%8.1fms", 0, "at most 300 ms")
         }
         function cell(r, key, fmt) {
             if (v[r, key] < 0) return sprintf("%10s", "-")
@@ -114,18 +127,34 @@ for sound in dummy pulse; do
     table "$scratch/$sound.txt" $sound
 done
 
-echo
-echo "== game controllers: SDL's virtual ones, in the game's own process =="
-for tree in "$build" ${before:+"$before"}; do
-    [ -x "$tree/bench/bench-pads" ] || continue
-    echo "$([ "$tree" = "$build" ] && echo game || echo before):"
-    env -u PULSE_SERVER SDL_AUDIODRIVER=dummy "$tree/bench/bench-pads" "$idle"
+for sound in dummy pulse; do
+    echo
+    if [ $sound = dummy ]; then
+        echo "== game controllers: SDL's virtual ones, in the game's own process; SDL's dummy driver =="
+        env=(env -u PULSE_SERVER SDL_AUDIODRIVER=dummy)
+    else
+        echo "== game controllers: SDL's virtual ones, in the game's own process; PulseAudio =="
+        env=(env -u SDL_AUDIODRIVER PULSE_SERVER="$server")
+    fi
+    for tree in "$build" ${before:+"$before"}; do
+        [ -x "$tree/bench/bench-pads" ] || continue
+        echo "$([ "$tree" = "$build" ] && echo game || echo before):"
+        "${env[@]}" "$tree/bench/bench-pads" "$idle"
+    done
 done
 
-echo
-echo "== cue latencies on the private PulseAudio server, from the server's monitor =="
-for tree in "$build" ${before:+"$before"}; do
-    [ -x "$tree/bench/bench-cues" ] || continue
-    echo "$([ "$tree" = "$build" ] && echo game || echo before):"
-    env -u SDL_AUDIODRIVER PULSE_SERVER="$server" "$tree/bench/bench-cues"
+for driver in "" pulseaudio; do
+    echo
+    if [ -z "$driver" ]; then
+        echo "== cue latencies on the private PulseAudio server, from the server's monitor =="
+        env=(env -u SDL_AUDIODRIVER PULSE_SERVER="$server")
+    else
+        echo "== the same through SDL's PulseAudio driver (SDL_AUDIODRIVER=pulseaudio) =="
+        env=(env SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="$server")
+    fi
+    for tree in "$build" ${before:+"$before"}; do
+        [ -x "$tree/bench/bench-cues" ] || continue
+        echo "$([ "$tree" = "$build" ] && echo game || echo before):"
+        "${env[@]}" "$tree/bench/bench-cues"
+    done
 done

@@ -2,14 +2,16 @@
 // For each program, RUNS times (the programs taking turns): exec it, wait
 // for its first window to be mapped and for the first picture drawn into it
 // (the first frame a player sees, told by the X server's damage reports),
-// note both times, its resident memory half
-// a second later (before the game's controller support starts) and two
+// note both times, its resident, proportional and private memory half a
+// second later (before the game's controller support starts) and two
 // seconds later (after it), and its CPU time and wakeups over IDLE_SECONDS:
 // of its user-interface thread, of its sound threads and of all its threads.
-// A program named with a leading '+' is the game: a game is then started and
-// paused (Enter, then P) and measured paused, resumed (P) and played to the
-// game-over state by key presses (Down until the name dialog asks, then
-// Enter there) and measured idle once more. Before each run the
+// A program named with a leading '+' is the game: a game is then started
+// (Enter), measured in play before its first pair lands, paused (P) and
+// measured paused, resumed (P) and played to the game-over state by key
+// presses (Down until the name dialog asks, then Enter there) and measured
+// idle once more; last its cross is clicked, and the time to its window
+// gone and from there to the end of the process is taken. Before each run the
 // settings file beside it is removed, so that the score earns a place.
 // Prints the median of each, and the fastest start, one line per program.
 #include <X11/Xlib.h>
@@ -25,11 +27,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "bench/thread_usage.h"
 
 namespace {
 
@@ -42,62 +47,49 @@ struct Idle {
     double wakeups = -1;       // a second, of all the process's threads
 };
 
+// Resident, proportional and private memory, of smaps_rollup.
+struct Memory {
+    double rssMiB = 0, pssMiB = 0, privateMiB = 0;
+};
+
 struct Sample {
     double mapMs = 0;
     double frameMs = 0;
-    double rssBeforeMiB = 0;
-    double rssMiB = 0;
+    Memory before;  // half a second after the first frame, before the controllers start
+    Memory after;   // two seconds after, the controllers up
     Idle ready;
+    Idle playing;
     Idle paused;
     Idle gameOver;
+    double crossToGoneMs = -1;  // the cross clicked to the window unmapped
+    double goneToEndMs = -1;    // the window unmapped to the end of the process
 };
 
-double RssMiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+Memory ReadMemory(pid_t pid) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    Memory memory;
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return 0;
-}
-
-// The threads SDL and libpulse feed the device from.
-bool IsSoundThread(const std::string& name) {
-    return name.rfind("SDLAudio", 0) == 0 || name == "threaded-ml";
-}
-
-struct Usage {
-    double cpuSeconds = 0;
-    double uiWakeups = 0;
-    double soundWakeups = 0;
-    double wakeups = 0;
-};
-
-// CPU time of every thread of the process, and the wakeups (the times a
-// thread was put on a core, the third figure of schedstat) of its first
-// thread (the windows'), of its sound threads and of all.
-Usage ReadUsage(pid_t pid) {
-    Usage usage;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        std::ifstream comm(task.path() / "comm");
-        double ns = 0, waited = 0, slices = 0;
-        std::string name;
-        std::getline(comm, name);
-        if (!(schedstat >> ns >> waited >> slices)) continue;
-        usage.cpuSeconds += ns / 1e9;
-        if (task.path().filename() == std::to_string(pid)) usage.uiWakeups += slices;
-        usage.wakeups += slices;
-        if (IsSoundThread(name)) usage.soundWakeups += slices;
+    const auto field = [&](const char* name) {
+        return line.rfind(name, 0) == 0
+                   ? std::strtod(line.c_str() + std::strlen(name), nullptr) / 1024.0
+                   : 0.0;
+    };
+    while (std::getline(rollup, line)) {
+        memory.rssMiB += field("Rss:");
+        memory.pssMiB += field("Pss:");
+        memory.privateMiB += field("Private_Clean:") + field("Private_Dirty:");
     }
-    return usage;
+    return memory;
+}
+
+ThreadUsage ReadUsage(pid_t pid) {
+    return ReadThreadUsage(std::to_string(pid), std::to_string(pid));
 }
 
 Idle MeasureIdle(pid_t pid, double seconds) {
-    const Usage before = ReadUsage(pid);
+    const ThreadUsage before = ReadUsage(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const Usage after = ReadUsage(pid);
+    const ThreadUsage after = ReadUsage(pid);
     return {100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds,
             (after.uiWakeups - before.uiWakeups) / seconds,
             (after.soundWakeups - before.soundWakeups) / seconds,
@@ -167,6 +159,39 @@ int IgnoreXError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// A left click at (x, y) of `window`.
+void Click(Display* display, Window window, int x, int y) {
+    int rootX = 0, rootY = 0;
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
+                          &child);
+    XTestFakeMotionEvent(display, -1, rootX, rootY, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+}
+
+// Clicks the game's cross and times it to its window unmapped, and from
+// there to the end of the process.
+void Close(Display* display, Window window, pid_t pid, Sample& sample) {
+    XSelectInput(display, window, StructureNotifyMask);
+    XSync(display, False);
+    const auto clicked = Clock::now();
+    Click(display, window, 108, 11);
+    const Clock::time_point end = SecondsFromNow(10);
+    XEvent event;
+    while (NextEvent(display, end, event))
+        if ((event.type == UnmapNotify && event.xunmap.window == window) ||
+            (event.type == DestroyNotify && event.xdestroywindow.window == window))
+            break;
+    const auto gone = Clock::now();
+    sample.crossToGoneMs = std::chrono::duration<double, std::milli>(gone - clicked).count();
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0 && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    sample.goneToEndMs = std::chrono::duration<double, std::milli>(Clock::now() - gone).count();
+}
+
 void PressKey(Display* display, Window window, KeySym key) {
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     const KeyCode code = XKeysymToKeycode(display, key);
@@ -210,15 +235,18 @@ Sample Measure(Display* display, int damageEvents, std::string program, double i
     sample.mapMs = std::chrono::duration<double, std::milli>(first.mapped - start).count();
     sample.frameMs = std::chrono::duration<double, std::milli>(first.drawn - start).count();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    sample.rssBeforeMiB = RssMiB(pid);
+    sample.before = ReadMemory(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    sample.rssMiB = RssMiB(pid);
+    sample.after = ReadMemory(pid);
     // The start cue has ended and the output has had its second of silence.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     sample.ready = MeasureIdle(pid, idleSeconds);
     if (game && window != None) {
         PressKey(display, window, XK_Return);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // In play, before the first pair lands: the ticks, and the sound
+        // output woken by nothing.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sample.playing = MeasureIdle(pid, std::min(idleSeconds, 2.0));
         PressKey(display, window, XK_p);
         // The landing sounds have ended and the output has stopped.
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -229,6 +257,7 @@ Sample Measure(Display* display, int damageEvents, std::string program, double i
         std::this_thread::sleep_for(std::chrono::seconds(3));
         sample.gameOver = MeasureIdle(pid, idleSeconds);
     }
+    if (game && window != None) Close(display, window, pid, sample);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XSelectInput(display, DefaultRootWindow(display), NoEventMask);
@@ -275,13 +304,25 @@ int main(int argc, char** argv) {
         for (const Sample& s : samples[p]) fastest = std::min(fastest, s.frameMs);
         std::printf(
             "%s frame_ms %.1f frame_min_ms %.1f map_ms %.1f rss_before_mib %.1f rss_mib %.1f "
+            "pss_before_mib %.1f pss_mib %.1f private_before_mib %.1f private_mib %.1f "
+            "play_ui_wakeups %.1f play_wakeups %.1f play_all_wakeups %.1f "
+            "cross_gone_ms %.1f gone_end_ms %.1f "
             "ready_cpu %.3f ready_ui_wakeups %.1f ready_wakeups %.1f ready_all_wakeups %.1f "
             "paused_cpu %.3f paused_ui_wakeups %.1f paused_all_wakeups %.1f over_cpu %.3f "
             "over_ui_wakeups %.1f over_wakeups %.1f\n",
             argv[3 + p], median([](const Sample& s) { return s.frameMs; }), fastest,
             median([](const Sample& s) { return s.mapMs; }),
-            median([](const Sample& s) { return s.rssBeforeMiB; }),
-            median([](const Sample& s) { return s.rssMiB; }),
+            median([](const Sample& s) { return s.before.rssMiB; }),
+            median([](const Sample& s) { return s.after.rssMiB; }),
+            median([](const Sample& s) { return s.before.pssMiB; }),
+            median([](const Sample& s) { return s.after.pssMiB; }),
+            median([](const Sample& s) { return s.before.privateMiB; }),
+            median([](const Sample& s) { return s.after.privateMiB; }),
+            median([](const Sample& s) { return s.playing.uiWakeups; }),
+            median([](const Sample& s) { return s.playing.soundWakeups; }),
+            median([](const Sample& s) { return s.playing.wakeups; }),
+            median([](const Sample& s) { return s.crossToGoneMs; }),
+            median([](const Sample& s) { return s.goneToEndMs; }),
             median([](const Sample& s) { return s.ready.cpuPercent; }),
             median([](const Sample& s) { return s.ready.uiWakeups; }),
             median([](const Sample& s) { return s.ready.soundWakeups; }),

@@ -47,7 +47,7 @@ class TestControlsBox : public QObject {
         QFETCH(LanguageChoice, language);
         QFETCH(int, scale);
         ScratchMainform w;
-        w.ApplyOptions({scale, true, language});
+        w.ApplyOptions({.windowScale = scale, .language = language});
         QCOMPARE(w.WindowScale(), scale);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

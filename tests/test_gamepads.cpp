@@ -2,6 +2,7 @@
 // process, steer the real main window under an X server of the test's own
 // with a window manager, through the game's own controller code.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 
 #include "app/u1.h"
 #include "records/name.h"
+#include "view/error_box.h"
 
 #include "support/game_copy.h"
 #include "support/private_display.h"
@@ -24,6 +26,14 @@ namespace {
 // A joystick SDL does not know as a controller, mapped by the environment alone.
 constexpr char PlainStickMapping[] =
     "ff000000341200009999000000007600,Plain stick,start:b0,dpleft:b1,a:b2,platform:Linux,";
+
+// Steam Input's virtual controller, as it shows beside the real one it reads.
+SDL_VirtualJoystickDesc SteamCopy() {
+    SDL_VirtualJoystickDesc desc = VirtualPad::StandardLayout("Steam Virtual Gamepad");
+    desc.vendor_id = 0x28de;
+    desc.product_id = 0x11ff;
+    return desc;
+}
 
 SDL_VirtualJoystickDesc PlainStick() {
     SDL_VirtualJoystickDesc desc{};
@@ -301,7 +311,8 @@ class TestGamepads : public QObject {
         QTest::newRow("down to the second size")
             << QList<int>{Back, Down, Down, A} << true << false << false << 2;
         QTest::newRow("the list of controls, closed by A")
-            << QList<int>{Back, Down, Down, Down, Down, Down, A, A} << true << true << true << 1;
+            << QList<int>{Back, Down, Down, Down, Down, Down, Down, A, A} << true << true << true
+            << 1;
         QTest::newRow("pulled out") << QList<int>{Unplugged} << false << false << true << 1;
         QTest::newRow("pulled out while paused")
             << QList<int>{Start, Unplugged} << false << false << true << 1;
@@ -502,6 +513,178 @@ class TestGamepads : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(pad.Shows(button, false), 10000);
     }
 
+    // A game ends while the controller still holds down the drop that ended
+    // it, and its repeat comes due in the name dialog: nothing of it reaches
+    // the name, until every button has been let go; the next press does.
+    void heldIntoTheNameDialog() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad pad;
+        QVERIFY(window.Connected(1));
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(window.Playing());
+        Game& game = window.game;
+        game.Tag = 0;
+        game.FallSpeed = 0;
+        game.Score = 5000;  // a place in the table
+        for (int r = 0; r <= Board::BottomVisibleRow; ++r)
+            for (int c = 0; c < Board::Columns; ++c) game.board.set(c, r, Stone);
+        window.FreshPair();  // lands at once, above the well: the game ends
+        TNameform& dialog = window.w.Nameform();
+        QString whileHeld, afterLetGo;
+        QTimer::singleShot(0, [&] {
+            pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+            pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+        });
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            if (!dialog.isVisible()) return;
+            watch.stop();
+            // Long enough for the held down to repeat several times.
+            QTimer::singleShot(Gamepads::RepeatDelay.count() + 300, [&] {
+                whileHeld = dialog.Edit1->text();
+                pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+                pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+                QTimer::singleShot(300, [&] {
+                    afterLetGo = dialog.Edit1->text();
+                    pad.Tap(SDL_CONTROLLER_BUTTON_B);  // deletes the first character
+                    pad.Tap(SDL_CONTROLLER_BUTTON_A);
+                });
+            });
+        });
+        watch.start(5);
+        window.GiveUpOnTheDialogAfter(15000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.labels.table, 20000);
+        QCOMPARE(whileHeld, QString("Foo"));
+        QCOMPARE(afterLetGo, QString("Foo"));
+        QCOMPARE(QString::fromStdString(game.HiNames[0]), QString("oo"));
+    }
+
+    // Steam's virtual copy of a controller beside the real one: a press on
+    // both at once moves the pair once; the one that pushed last is heard
+    // alone until it has been still for a while, then either is.
+    void steamCopyNotHeardTwice() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad real("Real pad");
+        VirtualPad copy(SteamCopy());
+        QVERIFY(real.attached() && copy.attached());
+        QVERIFY(window.Connected(2));
+        QVERIFY(real.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(window.Playing());
+        Game& game = window.game;
+        game.Tag = 0;
+        game.FallSpeed = 0;
+        window.FreshPair(1);
+        const int x = game.PieceA.X;
+        constexpr int Right = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        real.Button(Right, true);
+        copy.Button(Right, true);
+        QTRY_VERIFY(real.Shows(Right, true) && copy.Shows(Right, true));
+        real.Button(Right, false);
+        copy.Button(Right, false);
+        QTRY_VERIFY(real.Shows(Right, false) && copy.Shows(Right, false));
+        QCOMPARE((game.PieceA.X - x) / 16, 1);
+        // A press on each, one right after the other: whichever was heard
+        // first is heard again, the other is not.
+        QVERIFY(real.Tap(Right));
+        QVERIFY(copy.Tap(Right));
+        QCOMPARE((game.PieceA.X - x) / 16, 2);
+        QTest::qWait(Gamepads::PairQuiet.count() + 200);
+        QVERIFY(copy.Tap(Right));
+        QCOMPARE((game.PieceA.X - x) / 16, 3);
+        QVERIFY(copy.Tap(Right));
+        QCOMPARE((game.PieceA.X - x) / 16, 4);
+    }
+
+    // The menu's fullscreen entry, by the controller alone, in and out; the
+    // pause cover names Start once the controller paused, P once the keyboard did.
+    void fullscreenAndCoverByPad() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad pad;
+        QVERIFY(window.Connected(1));
+        constexpr int Back = SDL_CONTROLLER_BUTTON_BACK, Down = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                      A = SDL_CONTROLLER_BUTTON_A;
+        const QRect before = window.w.geometry();
+        for (const bool on : {true, false}) {
+            // In the ready state the pause is not offered: the first down goes to the new game.
+            const QList<int> presses = {Back, Down, Down, Down, Down, A};
+            int pressed = 0;
+            Thumb thumb(
+                pad, [&]() -> int { return pressed < presses.size() ? presses[pressed++] : -1; });
+            QTRY_VERIFY_WITH_TIMEOUT(pressed == presses.size() && thumb.idle(), 10000);
+            QTRY_COMPARE(window.w.Fullscreen(), on);
+            QTRY_COMPARE(window.w.isFullScreen(), on);
+        }
+        QTRY_COMPARE(window.w.geometry(), before);
+
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(window.Playing());
+        auto* cover = window.w.findChild<QLabel*>("Label4");
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(window.w.Paused());
+        QVERIFY(cover->isVisible());
+        QCOMPARE(cover->text(), QString("Start 押ス"));
+        QTest::keyClick(&window.w, Qt::Key_P);
+        QVERIFY(!window.w.Paused());
+        QTest::keyClick(&window.w, Qt::Key_P);
+        QCOMPARE(cover->text(), QString("P 押ス"));
+    }
+
+    // The menu's other entries by the controller alone: the sound off, and
+    // the close, which ends the game as its cross does.
+    void soundAndCloseByPad() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad pad;
+        QVERIFY(window.Connected(1));
+        constexpr int Back = SDL_CONTROLLER_BUTTON_BACK, Down = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                      A = SDL_CONTROLLER_BUTTON_A;
+        // In the ready state the pause is not offered: the first down goes to the new game.
+        const QList<int> presses = {Back, Down, Down, Down, Down, Down, A,    Back, Down,
+                                    Down, Down, Down, Down, Down, Down, Down, A};
+        int pressed = 0;
+        Thumb thumb(pad, [&]() -> int {
+            if (pressed == 7 && window.w.SoundOn()) return -1;
+            return pressed < presses.size() ? presses[pressed++] : -1;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!window.w.isVisible(), 20000);
+        QCOMPARE(pressed, presses.size());
+        QVERIFY(!window.w.SoundOn());
+    }
+
+    // A failure box over the game closes by A or by B, as by its OK.
+    void failureBoxByPad_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("A") << int(SDL_CONTROLLER_BUTTON_A);
+        QTest::newRow("B") << int(SDL_CONTROLLER_BUTTON_B);
+    }
+    void failureBoxByPad() {
+        QFETCH(int, button);
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad pad;
+        QVERIFY(window.Connected(1));
+        int pressed = 0;
+        Thumb thumb(pad, [&]() -> int {
+            if (pressed > 0 || !QApplication::activeModalWidget()) return -1;
+            ++pressed;
+            return button;
+        });
+        // Its own loop runs until the press closes it, or the test gives up on it.
+        bool gaveUp = false;
+        QTimer giveUp;
+        giveUp.callOnTimeout([&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::Ok), gaveUp = true;
+        });
+        giveUp.start(10000);
+        QVERIFY(ShowErrorBox(&window.w, "Cannot write the settings file"));
+        QVERIFY2(!gaveUp, "the controller did not close the box");
+        QCOMPARE(pressed, 1);
+    }
+
     // Where SDL cannot be loaded, the game plays on with the keyboard and
     // says nothing about controllers.
     void withoutSdl() {
@@ -537,8 +720,10 @@ class TestGamepads : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    // SDL reads it when its controller support starts.
+    // SDL reads them when its controller support starts. Steam sets the
+    // second for the games it starts: SDL then shows its virtual copy.
     qputenv("SDL_GAMECONTROLLERCONFIG", PlainStickMapping);
+    qputenv("SDL_GAMECONTROLLER_ALLOW_STEAM_VIRTUAL_GAMEPAD", "1");
     return RunOnAPrivateDisplay<TestGamepads>(argc, argv);
 }
 

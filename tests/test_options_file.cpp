@@ -59,47 +59,63 @@ class TestOptionsFile : public QObject {
         QFile::remove(path_);
     }
 
-    // Anything that is not a size from 1 to the largest that fits today, or
-    // the word off, gives the default: no box, no complaint.
+    // Anything that is not a size of 1 or more, or the word off (or on, for
+    // the fullscreen), gives the default: no box, no complaint. A size kept
+    // for a larger screen than today's opens at the largest that fits.
     void read_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("largest");
         QTest::addColumn<int>("scale");
         QTest::addColumn<bool>("soundOn");
-        QTest::newRow("no file") << QByteArray() << 3 << 1 << true;
-        QTest::newRow("only the table") << Table << 3 << 1 << true;
-        QTest::newRow("both set") << QByteArray("[Options]\nsize=2\nsound=off\n") << 3 << 2
+        QTest::addColumn<bool>("fullscreen");
+        QTest::newRow("no file") << QByteArray() << 3 << 1 << true << false;
+        QTest::newRow("only the table") << Table << 3 << 1 << true << false;
+        QTest::newRow("both set") << QByteArray("[Options]\nsize=2\nsound=off\n") << 3 << 2 << false
                                   << false;
-        QTest::newRow("the largest") << QByteArray("[Options]\nsize=3\n") << 3 << 3 << true;
+        QTest::newRow("the largest")
+            << QByteArray("[Options]\nsize=3\n") << 3 << 3 << true << false;
         QTest::newRow("too large for today's screen")
-            << QByteArray("[Options]\nsize=3\n") << 2 << 1 << true;
-        QTest::newRow("0") << QByteArray("[Options]\nsize=0\n") << 3 << 1 << true;
-        QTest::newRow("99") << QByteArray("[Options]\nsize=99\n") << 3 << 1 << true;
-        QTest::newRow("negative") << QByteArray("[Options]\nsize=-2\n") << 3 << 1 << true;
+            << QByteArray("[Options]\nsize=3\n") << 2 << 2 << true << false;
+        QTest::newRow("0") << QByteArray("[Options]\nsize=0\n") << 3 << 1 << true << false;
+        QTest::newRow("99") << QByteArray("[Options]\nsize=99\n") << 3 << 3 << true << false;
+        QTest::newRow("negative") << QByteArray("[Options]\nsize=-2\n") << 3 << 1 << true << false;
         QTest::newRow("a word") << QByteArray("[Options]\nsize=abc\nsound=maybe\n") << 3 << 1
-                                << true;
-        QTest::newRow("empty values") << QByteArray("[Options]\nsize=\nsound=\n") << 3 << 1 << true;
+                                << true << false;
+        QTest::newRow("empty values")
+            << QByteArray("[Options]\nsize=\nsound=\n") << 3 << 1 << true << false;
         QTest::newRow("far too large a number")
-            << QByteArray("[Options]\nsize=99999999999999\n") << 3 << 1 << true;
+            << QByteArray("[Options]\nsize=99999999999999\n") << 3 << 1 << true << false;
         QTest::newRow("as a hand may write it")
-            << QByteArray("[options]\r\nSize= 2 \r\nSOUND = Off\r\n") << 3 << 2 << false;
-        QTest::newRow("sound on") << QByteArray("[Options]\nsound=on\n") << 3 << 1 << true;
+            << QByteArray("[options]\r\nSize= 2 \r\nSOUND = Off\r\n") << 3 << 2 << false << false;
+        QTest::newRow("sound on") << QByteArray("[Options]\nsound=on\n") << 3 << 1 << true << false;
         QTest::newRow("in another section")
-            << QByteArray("[HiScore]\nsize=2\nsound=off\n") << 3 << 1 << true;
+            << QByteArray("[HiScore]\nsize=2\nsound=off\nfullscreen=on\n") << 3 << 1 << true
+            << false;
+        QTest::newRow("fullscreen")
+            << QByteArray("[Options]\nfullscreen=on\n") << 3 << 1 << true << true;
+        QTest::newRow("fullscreen, as a hand may write it")
+            << QByteArray("[Options]\nFullScreen = ON \n") << 3 << 1 << true << true;
+        QTest::newRow("fullscreen off")
+            << QByteArray("[Options]\nfullscreen=off\n") << 3 << 1 << true << false;
+        QTest::newRow("fullscreen, a word")
+            << QByteArray("[Options]\nfullscreen=yes\n") << 3 << 1 << true << false;
     }
     void read() {
         QFETCH(QByteArray, text);
         QFETCH(int, largest);
         QFETCH(int, scale);
         QFETCH(bool, soundOn);
+        QFETCH(bool, fullscreen);
         const PlayerOptions options = ReadPlayerOptions(text.toStdString(), largest);
         QCOMPARE(options.windowScale, scale);
         QCOMPARE(options.soundOn, soundOn);
+        QCOMPARE(options.fullscreen, fullscreen);
         if (!text.isNull()) WriteFileBytes(path_, text);
         const PlayerOptions loaded =
             ReadPlayerOptions(HiScoreFile(path_.toStdString()).ReadText(), largest);
         QCOMPARE(loaded.windowScale, scale);
         QCOMPARE(loaded.soundOn, soundOn);
+        QCOMPARE(loaded.fullscreen, fullscreen);
     }
 
     // The language: en or ja as the player chose it, the desktop's for
@@ -152,6 +168,10 @@ class TestOptionsFile : public QObject {
         QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=on\nsize=2\n");
         options.Save({2, true}, {2, true});  // nothing changed: nothing written
         QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=on\nsize=2\n");
+        options.Save({2, true}, {2, true, true});
+        QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=on\nsize=2\nfullscreen=on\n");
+        options.Save({2, true, true}, {2, true, false});
+        QCOMPARE(FileBytes(path_), Table + "[Options]\nsound=on\nsize=2\nfullscreen=off\n");
 
         HiScoreFile table(path_.toStdString());
         HiScoreNames names;
@@ -162,7 +182,7 @@ class TestOptionsFile : public QObject {
         table.Save(names, scores);
         QCOMPARE(FileBytes(path_),
                  QByteArray(Table).replace("name1=Foo\nscore1=0", "name1=Bo\nscore1=50") +
-                     "[Options]\nsound=on\nsize=2\n");
+                     "[Options]\nsound=on\nsize=2\nfullscreen=off\n");
         const PlayerOptions read = ReadPlayerOptions(FileBytes(path_).toStdString(), 3);
         QCOMPARE(read.windowScale, 2);
         QCOMPARE(read.soundOn, true);

@@ -1,11 +1,13 @@
 // The sound output. It stops while all is silent and starts again at the
-// next cue: what the mixer counts as silent, and the PulseAudio stream corked
-// and woken on a real server of the test's own. Without any output, the
-// reason is given.
+// next cue: what the mixer counts as silent, the PulseAudio stream corked
+// and woken on a real server of the test's own, and SDL's device closed,
+// its thread gone, and opened again. Without any output, the reason is given.
+#include <QDir>
 #include <QtTest>
 #include <atomic>
 
 #include "records/sound/pulse.h"
+#include "records/sound/sdl.h"
 #include "records/sound/wave_resources.h"
 #include "support/private_pulse.h"
 
@@ -16,6 +18,7 @@ class TestSoundOutput : public QObject {
     void mixer_silent_data();
     void mixer_silent();
     void corks_when_silent_and_wakes_on_a_cue();
+    void sdl_closes_when_silent_and_opens_on_a_cue();
     void no_output_gives_the_reason_data();
     void no_output_gives_the_reason();
 };
@@ -80,6 +83,49 @@ void TestSoundOutput::corks_when_silent_and_wakes_on_a_cue() {
     both.insert(both.end(), wave.begin(), wave.end());
     QVERIFY2(MatchThrough(heard, sounds[0], wave) > 0.9, "the first rise is not heard");
     QVERIFY2(MatchThrough(heard, sounds[0], both) > 0.9, "the second rise is not heard in full");
+}
+
+namespace {
+
+// Whether this process runs one of SDL's audio threads.
+bool SdlAudioThread() {
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TestSoundOutput::sdl_closes_when_silent_and_opens_on_a_cue() {
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    WaveMix mix;
+    const WaveHandle land = OpenWaveResource(mix, "XS");
+    auto feed = std::make_shared<SdlFeed>(mix);
+    SdlOutput output(feed);
+    output.FollowOnOff();
+    QTRY_VERIFY(SdlAudioThread());
+    for (int i = 0; i < 2; ++i) {
+        // A second of silence: closed, and SDL's thread gone with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!output.Open(), 5000);
+        QTRY_VERIFY(!SdlAudioThread());
+        QTest::qWait(200);
+        QVERIFY(!output.Open());
+        mix.Play(0, land, WaveMix::StartAtOnce);
+        QTRY_VERIFY_WITH_TIMEOUT(output.Open(), 5000);
+        QTRY_VERIFY(SdlAudioThread());
+    }
+    // Off: closed at once, and a play given meanwhile opens nothing.
+    mix.SetOn(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!output.Open(), 1000);
+    mix.Play(0, land, WaveMix::StartAtOnce);
+    QTest::qWait(200);
+    QVERIFY(!output.Open());
+    mix.SetOn(true);
+    mix.Play(0, land, WaveMix::StartAtOnce);
+    QTRY_VERIFY_WITH_TIMEOUT(output.Open(), 5000);
 }
 
 void TestSoundOutput::no_output_gives_the_reason_data() {

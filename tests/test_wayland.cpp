@@ -9,6 +9,9 @@
 
 #include "support/game_copy.h"
 #include "support/private_weston.h"
+#include "view/fullscreen_fit.h"
+#include "view/places.h"
+#include "view/skin.h"
 
 namespace {
 
@@ -25,7 +28,12 @@ QRect Content(const View& view, QSize size) {
 QString Describe(const QList<View>& windows) {
     QString text;
     for (const View& view : windows)
-        text += QString("%1 at %2,%3\n").arg(view.what).arg(view.rect.x()).arg(view.rect.y());
+        text += QString("%1 at %2,%3, %4 x %5\n")
+                    .arg(view.what)
+                    .arg(view.rect.x())
+                    .arg(view.rect.y())
+                    .arg(view.rect.width())
+                    .arg(view.rect.height());
     return text;
 }
 
@@ -136,6 +144,133 @@ class TestWayland : public QObject {
                  qPrintable("the names saved: " + NamesIn(game.iniPath()).join(", ")));
 
         weston.Click(mainArea.topLeft() + QPoint(108, 11));
+        QCOMPARE(game.WaitForExit(), 0);
+        QCOMPARE(game.standardError(), QString());
+    }
+
+    // F11 under weston: the game's window covers weston's whole screen, the
+    // game at the largest whole size, centred in the deep blue; F11 again
+    // brings back the window at its own size.
+    void fullscreenUnderWeston_data() {
+        QTest::addColumn<bool>("native");
+        QTest::newRow("natively") << true;
+        QTest::newRow("through XWayland, without the Wayland plugin") << false;
+    }
+    void fullscreenUnderWeston() {
+        QFETCH(bool, native);
+        const QSize screen(800, 600);
+        PrivateWeston weston({.screen = screen});
+        QVERIFY2(weston.running(), qPrintable("no weston with XWayland: " + weston.errors()));
+        QTemporaryDir folder;
+        if (!native) QVERIFY(WithoutWaylandPlugin(folder.path()));
+        GameCopy game(folder.path(), weston.xwaylandDisplay());
+        game.SetEnv(weston.ClientEnv());
+        game.UnsetEnv("QT_QPA_PLATFORM");
+        QVERIFY(game.Launch());
+        QList<View> windows;
+        // Weston puts a black surface of its own behind a fullscreen window.
+        const auto shown = [&](const std::function<bool(const View&)>& wanted) {
+            return WaitWhileRunning(game, [&] {
+                windows = weston.Windows();
+                windows.removeIf([](const View& v) { return v.what.contains("background"); });
+                return windows.size() == 1 && wanted(windows[0]);
+            });
+        };
+        const QSize own = SizeOf(MainWindowPlaces);
+        QVERIFY2(shown([&](const View& v) { return v.rect.width() >= own.width(); }),
+                 qPrintable(game.standardError()));
+        const View small = windows[0];
+        const QRect smallArea = Content(small, own);
+        // Shown once its frame's bottom edge is there.
+        QImage frame(own, QImage::Format_RGB32), before;
+        PaintFrame(frame, LoadFramePictures());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                before = weston.Screenshot().copy(smallArea);
+                for (int x = 0; x < own.width(); ++x)
+                    if (before.pixel(x, own.height() - 2) != frame.pixel(x, own.height() - 2))
+                        return false;
+                return true;
+            },
+            10000));
+
+        const QPoint pointer = smallArea.topLeft() + QPoint(60, 150);
+        weston.Click(pointer);
+        weston.Keys({"F11"});
+        const QRect whole(QPoint(0, 0), screen);
+        QVERIFY2(shown([&](const View& v) { return v.rect == whole; }),
+                 qPrintable(Describe(windows)));
+        const FullscreenFit fit = FitWhole(screen, own, {SizeOf(NameDialogPlaces)});
+        QCOMPARE(fit.scale, 2);
+        const QRgb sky = qRgb(FullscreenSky[0], FullscreenSky[1], FullscreenSky[2]);
+        QImage shot;
+        QPoint wrongAt;
+        // The deep blue around the game; the game's frame its picture
+        // enlarged, and every pixel of the game a whole block of the screen's
+        // but where texts are drawn afresh at the size, and the pointer is.
+        const QRect score = PlaceOf(MainWindowPlaces, "Labelp");
+        const QList<QRect> texts = {PlaceOf(MainWindowPlaces, "Label1"),
+                                    PlaceOf(MainWindowPlaces, "labels"),
+                                    QRect(0, score.y(), own.width(), score.height())};
+        // What lies over the frame's picture: the panel and the close button.
+        const QList<QRect> over = {PlaceOf(MainWindowPlaces, "Image2"),
+                                   PlaceOf(MainWindowPlaces, "SpeedButton6")};
+        const auto right = [&] {
+            shot = weston.Screenshot();
+            if (shot.size() != screen) return false;
+            for (const QPoint at :
+                 {QPoint(0, 0), QPoint(799, 599), fit.game.topLeft() - QPoint(1, 1),
+                  fit.game.bottomRight() + QPoint(1, 1)})
+                if (shot.pixel(at) != sky) return wrongAt = at, false;
+            for (int y = 0; y < own.height(); ++y)
+                for (int x = 0; x < own.width(); ++x) {
+                    if (std::any_of(texts.begin(), texts.end(),
+                                    [&](QRect t) { return t.contains(x, y); }))
+                        continue;
+                    const QPoint block = fit.game.topLeft() + QPoint(x, y) * fit.scale;
+                    if (QRect(pointer - QPoint(4, 4), QSize(32, 32)).contains(block)) continue;
+                    const bool covered = std::any_of(over.begin(), over.end(),
+                                                     [&](QRect o) { return o.contains(x, y); });
+                    const QRgb want = covered ? shot.pixel(block) : frame.pixel(x, y);
+                    for (int d = 0; d < fit.scale * fit.scale; ++d) {
+                        const QPoint at = block + QPoint(d % fit.scale, d / fit.scale);
+                        if (shot.pixel(at) != want) return wrongAt = at, false;
+                    }
+                }
+            return true;
+        };
+        QVERIFY2(QTest::qWaitFor(right, 10000),
+                 qPrintable(QString("at %1,%2 ").arg(wrongAt.x()).arg(wrongAt.y()) +
+                            "not the game enlarged in the deep blue: " + [&] {
+                                const QString path =
+                                    QDir::temp().filePath("wispet-weston-fullscreen.png");
+                                shot.save(path);
+                                return path;
+                            }()));
+
+        // The name dialog opens above the fullscreen game, at its size.
+        weston.Keys({"Return"});
+        const bool asked = WaitWhileRunning(
+            game,
+            [&] {
+                weston.Keys({"Up", "Down"});
+                windows = weston.Windows();
+                windows.removeIf([](const View& v) { return v.what.contains("background"); });
+                return windows.size() == 2;
+            },
+            90000);
+        QVERIFY2(asked, qPrintable("no name dialog: " + Describe(windows)));
+        QCOMPARE(windows[1].rect, whole);
+        QVERIFY2(windows[0].rect.width() >= SizeOf(NameDialogPlaces).width() * fit.scale,
+                 qPrintable(Describe(windows)));
+        weston.Keys({"Return"});
+        QVERIFY(shown([&](const View& v) { return v.rect == whole; }));
+
+        weston.Click(pointer);  // the keyboard back to the game, as a player's click gives it
+        weston.Keys({"F11"});
+        QVERIFY2(shown([&](const View& v) { return v.rect.size() == small.rect.size(); }),
+                 qPrintable(Describe(windows)));
+        QVERIFY(game.Signal(SIGTERM));  // its cross is the other test's
         QCOMPARE(game.WaitForExit(), 0);
         QCOMPARE(game.standardError(), QString());
     }

@@ -108,18 +108,19 @@ QStringList EntriesOf(const QMenu& menu) {
 }
 
 // The entries of the game's menu, each with its shortcut: a new game, the
-// pause entry as given, watching, then a size for each factor that fits, the window's
-// own checked, the sound, checked while on, the language, the controls and
-// close.
+// pause entry as given, watching, then a size for each factor that fits, the
+// window's own checked, the fullscreen, the sound, checked while on, the
+// language, the controls and close.
 QStringList MenuEntries(const QString& pause, const Tmainform& window) {
     QStringList entries{"新シイ遊戯(&N)\tCtrl+N", pause,
                         "観ル(&W) (disabled)"};  // nothing recorded yet
     for (int scale = 1; scale <= window.LargestWindowScale(); ++scale)
         entries << QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : "") +
                        (scale == window.WindowScale() ? " (checked)" : "");
-    return entries << QString("音(&M)	M") + (window.SoundOn() ? " (checked)" : "") << "言語(&L)"
-                   << "遊ビ方ト版(&H)…	F1"
-                   << "閉ジル(&C)	Ctrl+Q";
+    return entries << QString("全画面(&F)\tF11") + (window.Fullscreen() ? " (checked)" : "")
+                   << QString("音(&M)\tM") + (window.SoundOn() ? " (checked)" : "") << "言語(&L)"
+                   << "遊ビ方ト版(&H)…\tF1"
+                   << "閉ジル(&C)\tCtrl+Q";
 }
 
 // Answers the new-game question once it is open: `yes` ends the game, else

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "records/settings/hiscore.h"
+#include "support/file_bytes.h"
 #include "support/game_copy.h"
 #include "support/geometry.h"
 #include "view/places.h"
@@ -265,6 +266,32 @@ class TestWindowSize : public QObject {
 
         game.Keys(window, {"ctrl+0"});
         QCOMPARE(game.WaitForPlace(window, [&](QRect place) { return place == moved; }), moved);
+    }
+
+    // A size kept for a larger screen opens at the largest that fits this
+    // one, not at the game's own; the file keeps the size for the larger
+    // screen until the player chooses another.
+    void keptSizeTooLarge_data() {
+        QTest::addColumn<bool>("openbox");
+        QTest::newRow("openbox") << true;
+        QTest::newRow("no window manager") << false;
+    }
+    void keptSizeTooLarge() {
+        QFETCH(bool, openbox);
+        OwnServer copy(openbox, QSize(1280, 800), 1);
+        WriteFileBytes(copy.game.iniPath(), "[Options]\nsize=4\nsound=on\n");
+        const QString failed = copy.Start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        GameCopy& game = copy.game;
+        const QSize largest = SizeOf(MainWindowPlaces) * 2;
+        const QRect at = game.WaitForSize(game.mainWindow(), largest);
+        QCOMPARE(at.size(), largest);
+        QVERIFY(QRect(0, 0, 1280, 800).contains(at));
+        game.Keys(game.mainWindow(), {"m"});  // another option changed: the file is written
+        QTRY_VERIFY(FileBytes(game.iniPath()).contains("sound=off"));
+        game.ClickClose(2);
+        QCOMPARE(game.WaitForExit(), 0);
+        QVERIFY2(FileBytes(game.iniPath()).contains("size=4"), FileBytes(game.iniPath()).data());
     }
 
     // The name dialog opens at the main window's size, its frame enlarged by

@@ -53,6 +53,11 @@
         <extracomment>ja: --export-replay ニハ N ト FILE ガ要リマス。</extracomment>
         <translation>--export-replay takes N and a FILE.</translation>
     </message>
+    <message>
+        <source>Start fullscreen.</source>
+        <extracomment>ja: 全画面デ始メル。</extracomment>
+        <translation>Start fullscreen.</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -256,6 +261,16 @@
         <extracomment>ja: 決メル, 文字ヲ消ス</extracomment>
         <translation>confirm, delete the character</translation>
     </message>
+    <message>
+        <source>F11</source>
+        <extracomment>ja: F11</extracomment>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>fullscreen; again to leave it</source>
+        <extracomment>ja: 全画面。モウ一度デ戻ル</extracomment>
+        <translation>fullscreen; again to leave it</translation>
+    </message>
 </context>
 <context>
     <name>ControlsBox</name>
@@ -455,6 +470,11 @@
         <source>&amp;Watch</source>
         <extracomment>ja: 観ル(&amp;W)</extracomment>
         <translation>&amp;Watch</translation>
+    </message>
+    <message>
+        <source>&amp;Fullscreen</source>
+        <extracomment>ja: 全画面(&amp;F)</extracomment>
+        <translation>&amp;Fullscreen</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,11 @@
         <extracomment>ja: --export-replay ニハ N ト FILE ガ要リマス。</extracomment>
         <translation>--export-replay ニハ N ト FILE ガ要リマス。</translation>
     </message>
+    <message>
+        <source>Start fullscreen.</source>
+        <extracomment>ja: 全画面デ始メル。</extracomment>
+        <translation>全画面デ始メル。</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -256,6 +261,16 @@
         <extracomment>ja: 決メル, 文字ヲ消ス</extracomment>
         <translation>決メル, 文字ヲ消ス</translation>
     </message>
+    <message>
+        <source>F11</source>
+        <extracomment>ja: F11</extracomment>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>fullscreen; again to leave it</source>
+        <extracomment>ja: 全画面。モウ一度デ戻ル</extracomment>
+        <translation>全画面。モウ一度デ戻ル</translation>
+    </message>
 </context>
 <context>
     <name>ControlsBox</name>
@@ -455,6 +470,11 @@
         <source>&amp;Watch</source>
         <extracomment>ja: 観ル(&amp;W)</extracomment>
         <translation>観ル(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Fullscreen</source>
+        <extracomment>ja: 全画面(&amp;F)</extracomment>
+        <translation>全画面(&amp;F)</translation>
     </message>
 </context>
 <context>

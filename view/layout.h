@@ -35,9 +35,11 @@ struct MainControls {
     QLabel* Label4 = nullptr;  // "P 押ス"
 };
 
-// The words on the cover of a paused game.
+// The words on the cover of a paused game; where the player last used a
+// controller, its key word is the controller's button.
 inline const char* const PausedText = "一時停止";
 inline const char* const ResumePromptText = "P 押ス";
+inline const char* const PadResumePromptText = "Start 押ス";
 
 // Creates the controls on `form` at their places, from the bottom of the
 // stack to the top, each carrying its name as object name.

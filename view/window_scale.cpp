@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* ScaleProperty = "wispetWindowScale";
+constexpr const char* OriginProperty = "wispetWindowOrigin";
 
 QFont Rescaled(QFont font, int from, int to) {
     if (font.pixelSize() > 0)
@@ -36,18 +37,20 @@ QFont AtWindowScale(const QFont& font, const QWidget* control) {
     return Rescaled(font, 1, ScaleOf(control));
 }
 
-void ScaleWindow(QWidget* window, ControlPlaces places, int scale) {
+void ScaleWindow(QWidget* window, ControlPlaces places, int scale, QPoint origin) {
     const int from = ScaleOf(window);
-    if (scale == from) return;
+    if (scale == from && origin == window->property(OriginProperty).toPoint()) return;
     for (const ControlPlace& place : places) {
         auto* control = window->findChild<QWidget*>(place.name, Qt::FindDirectChildrenOnly);
         if (!control) continue;
-        control->setGeometry(QRect(place.rect.topLeft() * scale, place.rect.size() * scale));
-        if (control->testAttribute(Qt::WA_SetFont))
+        control->setGeometry(
+            QRect(origin + place.rect.topLeft() * scale, place.rect.size() * scale));
+        if (scale != from && control->testAttribute(Qt::WA_SetFont))
             control->setFont(Rescaled(control->font(), from, scale));
     }
-    window->setFont(Rescaled(window->font(), from, scale));
+    if (scale != from) window->setFont(Rescaled(window->font(), from, scale));
     window->setProperty(ScaleProperty, scale);
+    window->setProperty(OriginProperty, origin);
 }
 
 int LargestScale(QSize area, std::initializer_list<QSize> sizes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <initializer_list>
@@ -26,10 +27,11 @@ int EnlargeByWindowScale(QPainter& painter, const QWidget* control);
 // for a window of its own that opens over it (a menu, a box).
 QFont AtWindowScale(const QFont& font, const QWidget* control);
 
-// Puts the window's controls at their `places` enlarged `scale` times, and
-// enlarges the fonts of the window and of the controls with fonts of their
-// own. The window's own size is left to the caller.
-void ScaleWindow(QWidget* window, ControlPlaces places, int scale);
+// Puts the window's controls at their `places` enlarged `scale` times, from
+// `origin` on (the top left of the window but where the game is shown on a
+// larger one), and enlarges the fonts of the window and of the controls with
+// fonts of their own. The window's own size is left to the caller.
+void ScaleWindow(QWidget* window, ControlPlaces places, int scale, QPoint origin = {});
 
 // The largest scale at which windows of these sizes at 1x fit `area`; at least 1.
 int LargestScale(QSize area, std::initializer_list<QSize> sizes);

@@ -54,6 +54,10 @@ inline constexpr ControlHelp Controls[] = {
     {QT_TRANSLATE_NOOP("Controls", "Ctrl+0"),
      //: ja: 窓ヲ元ノ大キサニ
      QT_TRANSLATE_NOOP("Controls", "the window at its own size")},
+    //: ja: F11
+    {QT_TRANSLATE_NOOP("Controls", "F11"),
+     //: ja: 全画面。モウ一度デ戻ル
+     QT_TRANSLATE_NOOP("Controls", "fullscreen; again to leave it")},
     //: ja: F1
     {QT_TRANSLATE_NOOP("Controls", "F1"),
      //: ja: 遊ビ方ト版ヲ見ル

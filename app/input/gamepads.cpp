@@ -1,6 +1,7 @@
 #include "app/input/gamepads.h"
 
 #include <QGuiApplication>
+#include <QString>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -69,15 +70,26 @@ std::optional<PadButton> StickDirection(int x, int y, std::optional<PadButton> p
     return y < 0 ? PadButton::StickUp : PadButton::Down;
 }
 
+// Steam Input's virtual controller, as SDL sees it.
+constexpr uint16_t ValveVendor = 0x28de;
+constexpr uint16_t SteamVirtualPad = 0x11ff;
+
+// Nodes that report only when something changes, and so can wake the game.
+bool WakesByItself(const char* path) {
+    return path && QString::fromLocal8Bit(path).startsWith("/dev/input/event");
+}
+
 }  // namespace
 
-Gamepads::Gamepads(Handlers handlers) : handlers_(std::move(handlers)) {
-    reading_.setInterval(ReadInterval);
-    reading_.setTimerType(Qt::PreciseTimer);
-    connect(&reading_, &QTimer::timeout, this, &Gamepads::Read);
-    unread_.setSingleShot(true);
-    unread_.setInterval(ReadAtLeastEvery);
-    connect(&unread_, &QTimer::timeout, this, &Gamepads::Read);
+Gamepads::Gamepads(Handlers handlers)
+    : handlers_(std::move(handlers)),
+      nodes_([this] { ReadNow(false); }, [this] { FolderChanged(); }) {
+    next_.setSingleShot(true);
+    next_.setTimerType(Qt::PreciseTimer);
+    connect(&next_, &QTimer::timeout, this, [this] { ReadNow(false); });
+    settle_.setSingleShot(true);
+    settle_.setInterval(500);
+    connect(&settle_, &QTimer::timeout, this, [this] { ReadNow(false); });
 }
 
 Gamepads::~Gamepads() {
@@ -107,13 +119,40 @@ void Gamepads::Start() {
     tried_ = true;
     if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
     sdl_ = sdl;
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Gamepads::ReadOftenOrNot);
+    // Controllers plugged in later: where the folder cannot be watched,
+    // only the ticks see them.
+    nodes_.WatchFolder("/dev/input");
     Read();  // the controllers connected already
 }
 
 void Gamepads::Read() {
+    ReadNow(false);
+}
+
+void Gamepads::Tick() {
+    if (pads_.empty() && ++ticksUnread_ < TicksPerReadWithoutPads) {
+        Schedule(true);  // put off: the ticks read meanwhile
+        return;
+    }
+    ticksUnread_ = 0;
+    ReadNow(true);
+}
+
+// SDL learns of the new node in its own time (from udev, once the node's
+// permissions are set): it is asked now and once more a little later.
+void Gamepads::FolderChanged() {
+    ReadNow(false);
+    settle_.start();
+}
+
+void Gamepads::HoldUntilLetGo() {
+    holding_ = true;
+    held_.reset();
+    ReadNow(false);  // what came before is taken in as held, not as pressed
+}
+
+void Gamepads::ReadNow(bool atTick) {
     if (!sdl_) return;
-    if (padSeen_) unread_.start();  // put off again: costs no wakeup while others read
     sdl_->PumpEvents();
     SDL_Event event;
     // One at a time: a press may run a chain or the name dialog, which read in turn.
@@ -121,14 +160,33 @@ void Gamepads::Read() {
         Handle(event);
     SteerSticks();
     RepeatHeld();
+    if (holding_ && AllLetGo()) holding_ = false;
+    Schedule(atTick);
 }
 
-void Gamepads::Tick() {
-    // The ticks read in turn: the reading for where they stop is put off.
-    if (padSeen_) unread_.start();
-    if (pads_.empty() && ++ticksUnread_ < TicksPerReadWithoutPads) return;
-    ticksUnread_ = 0;
-    Read();
+void Gamepads::Schedule(bool atTick) {
+    if (!sdl_) return;
+    const Clock::time_point now = Clock::now();
+    std::optional<Clock::time_point> at;
+    if (askedSeen_) {
+        bool asked = false;
+        for (const auto& [id, pad] : pads_) asked = asked || !nodes_.Watched(id);
+        if (asked && handlers_.inPlay && handlers_.inPlay()) {
+            if (frame_ <= now) frame_ += PlayReadInterval;
+            if (frame_ <= now) frame_ = now + PlayReadInterval;
+            at = frame_;
+        } else {
+            // The ticks, 100 ms apart, read before this comes due.
+            at = now + ReadInterval + (atTick ? ReadInterval / 10 : ReadInterval * 0);
+        }
+    }
+    if (held_ && (!at || held_->next < *at)) at = held_->next;
+    if (!at) {
+        next_.stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*at - now);
+    next_.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
 void Gamepads::Handle(const SDL_Event& event) {
@@ -160,25 +218,34 @@ void Gamepads::Open(int deviceIndex) {
         sdl_->GameControllerClose(controller);  // announced twice, opened once
         return;
     }
-    pads_[id].controller = controller;
-    padSeen_ = true;
-    unread_.start();
-    ReadOftenOrNot();
+    Pad& pad = pads_[id];
+    pad.controller = controller;
+    pad.steamCopy = sdl_->GameControllerGetVendor(controller) == ValveVendor &&
+                    sdl_->GameControllerGetProduct(controller) == SteamVirtualPad;
+    const char* path = sdl_->GameControllerPath(controller);
+    if (!WakesByItself(path) || !nodes_.Watch(id, QString::fromLocal8Bit(path))) askedSeen_ = true;
 }
 
 void Gamepads::Close(PadId id) {
     const auto pad = pads_.find(id);
     if (pad == pads_.end()) return;
     if (held_ && held_->pad == id) held_.reset();
+    if (speaker_ == id) speaker_.reset();
+    nodes_.Forget(id);
     sdl_->GameControllerClose(pad->second.controller);
     pads_.erase(pad);
-    ReadOftenOrNot();
     if (handlers_.unplugged) handlers_.unplugged();
 }
 
 void Gamepads::Button(PadId id, int button, bool down) {
+    const auto pad = pads_.find(id);
+    if (pad == pads_.end()) return;
+    if (button >= 0 && button < 32) {
+        const uint32_t bit = 1u << button;
+        pad->second.buttons = down ? pad->second.buttons | bit : pad->second.buttons & ~bit;
+    }
     const std::optional<PadButton> pressed = ButtonOf(button);
-    if (!pressed || !pads_.contains(id)) return;
+    if (!pressed) return;
     if (down)
         Push(id, false, *pressed);
     else
@@ -212,13 +279,31 @@ void Gamepads::SteerSticks() {
     }
 }
 
+bool Gamepads::AllLetGo() const {
+    for (const auto& [id, pad] : pads_)
+        if (pad.buttons != 0 || pad.stick) return false;
+    return true;
+}
+
+bool Gamepads::Heard(PadId id) {
+    bool paired = false;
+    for (const auto& [other, pad] : pads_) paired = paired || pad.steamCopy;
+    if (!paired || pads_.size() < 2) return true;
+    const Clock::time_point now = Clock::now();
+    if (speaker_ && *speaker_ != id && now - spokeAt_ < PairQuiet) return false;
+    speaker_ = id;
+    spokeAt_ = now;
+    return true;
+}
+
 void Gamepads::Push(PadId id, bool stick, PadButton button) {
-    if (!handlers_.inFront()) return;
+    if (holding_ || !handlers_.inFront() || !Heard(id)) return;
     if (IsDirection(button)) held_ = Held{id, stick, button, Clock::now() + RepeatDelay};
     Dispatch({button, false});
 }
 
 void Gamepads::LetGo(PadId id, bool stick, PadButton button) {
+    if (speaker_ == id) spokeAt_ = Clock::now();
     if (held_ && held_->pad == id && held_->stick == stick && held_->button == button)
         held_.reset();
 }
@@ -234,22 +319,15 @@ void Gamepads::RepeatHeld() {
     // One repeat a read; after a long pause of the game no burst follows.
     held_->next += RepeatInterval;
     if (held_->next < now) held_->next = now + RepeatInterval;
+    if (speaker_ == held_->pad) spokeAt_ = now;
     Dispatch({held_->button, true});
 }
 
 // A press may run a chain or open the name dialog, in event loops of their
-// own inside this very reading. Started afresh, the timer goes on reading
-// there; Qt holds back a timer's next event while its handler runs.
+// own inside this very reading: the next reading is set before, so that it
+// comes there too. Qt holds back a timer's next event while its handler runs,
+// but not that of a timer started afresh.
 void Gamepads::Dispatch(PadPress press) {
-    if (reading_.isActive()) reading_.start();
+    Schedule(false);
     handlers_.pressed(press);
-}
-
-void Gamepads::ReadOftenOrNot() {
-    const bool often =
-        !pads_.empty() && QGuiApplication::applicationState() == Qt::ApplicationActive;
-    if (often && !reading_.isActive())
-        reading_.start();
-    else if (!often)
-        reading_.stop();
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include "app/input/pad_nodes.h"
+
 struct SdlApi;
 struct _SDL_GameController;
 union SDL_Event;
@@ -26,6 +28,16 @@ struct PadPress {
 // after the start, read through SDL's game controller API. Until Start runs
 // SDL is not even loaded; where SDL is missing or cannot start, there are
 // simply no controllers.
+//
+// A controller is read only when it has something to say. Where SDL reads it
+// through an event node (/dev/input/event*), that node wakes the game, and
+// one left untouched costs nothing; the folder of the nodes tells of
+// controllers plugged in or pulled out. A controller without such a node (a
+// virtual one), or read through its hidraw node, which reports all the time
+// whether touched or not (SDL's own drivers of the PlayStation 4 and 5
+// controllers, the Switch Pro controller and Joy-Cons, the Steam Deck), is
+// asked: at the game's ticks, at most 60 times a second in play, at most 10
+// times a second outside it, and as often as a held direction repeats.
 class Gamepads : public QObject {
     Q_OBJECT
 
@@ -39,21 +51,23 @@ class Gamepads : public QObject {
     // 30 times a second.
     static constexpr std::chrono::milliseconds RepeatDelay{500};
     static constexpr std::chrono::microseconds RepeatInterval{1000000 / 30};
-    // SDL tells of controllers only when asked. While one is connected and
-    // the game is in front, it is asked this often, the report rate of most
-    // pads, so a press reaches the game well within a 60 Hz frame; otherwise
-    // at the game's ticks, which see a controller come or go.
-    static constexpr std::chrono::milliseconds ReadInterval{8};
-    // Where the ticks stop (a paused game, the name dialog of a game that
-    // cleared the well) and no controller is read often, they are read at
-    // least this often, so that one plugged in then is seen too; but only
-    // once a controller has been seen at all, so that a paused game of a
-    // player who has none stays fully idle.
-    static constexpr std::chrono::milliseconds ReadAtLeastEvery{200};
+    // A controller that is asked is asked this often in play, once a 60 Hz
+    // frame, so that a press reaches the game within one.
+    static constexpr std::chrono::microseconds PlayReadInterval{1000000 / 60};
+    // And this often outside play (the ready state, a pause, the menu, the
+    // name dialog): Start still wakes the game within a tenth of a second.
+    // Once one has been seen, this goes on after it is pulled out, so that
+    // one plugged in then is seen too; a player who never had one pays
+    // nothing.
+    static constexpr std::chrono::milliseconds ReadInterval{100};
     // With no controller connected, the ticks ask SDL only at every fifth
-    // (twice a second): a pad plugged in is seen within half a second, and
-    // a player who has none pays next to nothing for the asking.
+    // (twice a second), which costs no wakeup of its own.
     static constexpr int TicksPerReadWithoutPads = 5;
+    // Steam Input shows a virtual controller beside the real one it reads,
+    // and both report the same press: while such a pair is there, the
+    // controller that pushed something last is the only one heard, until it
+    // has been still for this long.
+    static constexpr std::chrono::milliseconds PairQuiet{1000};
     // The left stick counts as pushed past StickPushed and as let go once it
     // is back inside StickDeadZone (of 32767): a stick that rests a little
     // off its centre moves nothing, and one held near the edge of the push
@@ -65,6 +79,7 @@ class Gamepads : public QObject {
         std::function<bool()> inFront;  // one of the game's windows is the active one
         std::function<void(PadPress)> pressed;
         std::function<void()> unplugged;  // a connected controller has gone
+        std::function<bool()> inPlay;     // a game runs and is not paused
     };
     explicit Gamepads(Handlers handlers);
     ~Gamepads() override;
@@ -79,6 +94,10 @@ class Gamepads : public QObject {
     void Read();
     // At every tick of the game, so that no controller comes or goes unseen.
     void Tick();
+    // From now on no press counts until every button and stick of every
+    // controller has been let go: what was held or pressed a moment before
+    // (the end of a game) does not reach what opens now (the name dialog).
+    void HoldUntilLetGo();
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -88,6 +107,8 @@ class Gamepads : public QObject {
         _SDL_GameController* controller = nullptr;
         int x = 0, y = 0;  // the left stick
         std::optional<PadButton> stick;
+        uint32_t buttons = 0;    // held down, a bit for each of SDL's buttons
+        bool steamCopy = false;  // Steam Input's virtual controller
     };
     // The direction held down that repeats: the last one pushed.
     struct Held {
@@ -107,16 +128,27 @@ class Gamepads : public QObject {
     void LetGo(PadId id, bool stick, PadButton button);
     void RepeatHeld();
     void Dispatch(PadPress press);
-    // Reads often only while there is something to read and someone to see it.
-    void ReadOftenOrNot();
+    bool AllLetGo() const;
+    // Whether a push of `id` counts while Steam's pair is there.
+    bool Heard(PadId id);
+    // A read of its own, or at a tick.
+    void ReadNow(bool atTick);
+    // The next read of the controllers that are asked, and of a held direction.
+    void Schedule(bool atTick);
+    void FolderChanged();
 
     Handlers handlers_;
     const SdlApi* sdl_ = nullptr;
     bool tried_ = false;
-    bool padSeen_ = false;  // a controller has been connected at some time
+    bool askedSeen_ = false;  // a controller that is asked has been connected
+    bool holding_ = false;    // HoldUntilLetGo: until all is let go
     int ticksUnread_ = 0;
     std::map<PadId, Pad> pads_;
     std::optional<Held> held_;
-    QTimer reading_;
-    QTimer unread_;  // fires only when nothing else has read for a while
+    std::optional<PadId> speaker_;
+    Clock::time_point spokeAt_;
+    Clock::time_point frame_;  // the next read in play, on a 60 Hz grid
+    PadNodes nodes_;
+    QTimer next_;
+    QTimer settle_;  // once more, a little after the folder changed
 };

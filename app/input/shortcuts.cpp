@@ -54,6 +54,9 @@ std::optional<ShortcutPress> ShortcutOf(const QKeyEvent& event, int scale) {
         case Qt::Key_Q:
             if (held == Qt::ControlModifier) shortcut = Shortcut::Quit;
             break;
+        case Qt::Key_F11:
+            if (held == Qt::NoModifier) shortcut = Shortcut::Fullscreen;
+            break;
         default:
             break;
     }

@@ -15,6 +15,7 @@ enum class Shortcut {
     Controls,       // F1: the list of controls
     NewGame,        // Ctrl+N
     Quit,           // Ctrl+Q
+    Fullscreen,     // F11, in and out
 };
 
 struct ShortcutPress {

@@ -87,7 +87,10 @@ struct CommandLine {
         //: ja: N 位ノ記録ヲ FILE ニ書キ出ス。
         exportTo.setDescription(
             CommandLineText::tr("Write the recording of entry N to FILE, to share it."));
-        for (const QCommandLineOption* option : {&help, &version, &watch, &check, &exportTo})
+        //: ja: 全画面デ始メル。
+        fullscreen.setDescription(CommandLineText::tr("Start fullscreen."));
+        for (const QCommandLineOption* option :
+             {&help, &version, &fullscreen, &watch, &check, &exportTo})
             parser.addOption(*option);
         // The toolkit's own options, which the application object takes for
         // itself once it exists; a desktop session that restores the game
@@ -119,6 +122,7 @@ struct CommandLine {
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}};
     QCommandLineOption version{{"v", "version"}};
+    QCommandLineOption fullscreen{"fullscreen"};
     QCommandLineOption watch{"watch", {}, "N|FILE"};
     QCommandLineOption check{"check-replay", {}, "N|FILE"};
     QCommandLineOption exportTo{"export-replay", {}, "N FILE"};
@@ -128,12 +132,13 @@ struct CommandLine {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[], std::string* watch) {
+std::optional<int> AnswerCommandLine(int argc, char* argv[], StartRequest& start) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const CommandLine line(arguments); line.StartsTheGame()) {
-        if (watch && line.parser.isSet(line.watch))
-            *watch = line.parser.value(line.watch).toStdString();
+        start.fullscreen = line.parser.isSet(line.fullscreen);
+        if (line.parser.isSet(line.watch))
+            start.watch = line.parser.value(line.watch).toStdString();
         return std::nullopt;
     }
 

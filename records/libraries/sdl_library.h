@@ -22,6 +22,9 @@ class SharedLibrary;
     X(GameControllerOpen)        \
     X(GameControllerClose)       \
     X(GameControllerGetJoystick) \
+    X(GameControllerPath)        \
+    X(GameControllerGetVendor)   \
+    X(GameControllerGetProduct)  \
     X(JoystickInstanceID)        \
     X(TLSCleanup)
 

@@ -1,5 +1,6 @@
 #include "records/settings/options_file.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -10,6 +11,12 @@ std::string ReadWord(std::string_view text, const char* key, const char* def) {
     std::erase_if(word, [](char c) { return c == ' ' || c == '\t'; });
     for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return word;
+}
+
+// An on-or-off option: anything but "off" is its default "on", and the other way round.
+bool ReadSwitch(std::string_view text, const char* key, bool byDefault) {
+    const std::string word = ReadWord(text, key, byDefault ? "on" : "off");
+    return byDefault ? word != "off" : word == "on";
 }
 
 LanguageChoice LanguageOfWord(const std::string& word) {
@@ -35,8 +42,9 @@ const char* WordOf(LanguageChoice language) {
 PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale) {
     PlayerOptions options;
     const int32_t scale = ReadIniInteger(text, OptionsSection, WindowScaleKey, 0);
-    if (scale >= 1 && scale <= largestScale) options.windowScale = scale;
-    options.soundOn = ReadWord(text, SoundKey, "on") != "off";
+    if (scale >= 1) options.windowScale = std::min(scale, std::max(largestScale, 1));
+    options.soundOn = ReadSwitch(text, SoundKey, true);
+    options.fullscreen = ReadSwitch(text, FullscreenKey, false);
     options.language = LanguageOfWord(ReadWord(text, LanguageKey, "desktop"));
     return options;
 }
@@ -48,6 +56,8 @@ void OptionsFile::Save(const PlayerOptions& before, const PlayerOptions& chosen)
             SetIniValue(text, OptionsSection, WindowScaleKey, std::to_string(chosen.windowScale));
         if (chosen.soundOn != before.soundOn)
             SetIniValue(text, OptionsSection, SoundKey, chosen.soundOn ? "on" : "off");
+        if (chosen.fullscreen != before.fullscreen)
+            SetIniValue(text, OptionsSection, FullscreenKey, chosen.fullscreen ? "on" : "off");
         if (chosen.language != before.language)
             SetIniValue(text, OptionsSection, LanguageKey, WordOf(chosen.language));
     });

@@ -14,6 +14,7 @@ enum class LanguageChoice { Desktop, English, Japanese };
 struct PlayerOptions {
     int windowScale = 1;  // the window enlarged by whole pixels, 1 to the largest that fits
     bool soundOn = true;
+    bool fullscreen = false;
     LanguageChoice language = LanguageChoice::Desktop;
 
     bool operator==(const PlayerOptions&) const = default;
@@ -21,12 +22,13 @@ struct PlayerOptions {
 
 inline const char* const OptionsSection = "Options";
 inline const char* const WindowScaleKey = "size";
-inline const char* const SoundKey = "sound";        // "on" or "off"
-inline const char* const LanguageKey = "language";  // "desktop", "en" or "ja"
+inline const char* const SoundKey = "sound";            // "on" or "off"
+inline const char* const FullscreenKey = "fullscreen";  // "on" or "off"
+inline const char* const LanguageKey = "language";      // "desktop", "en" or "ja"
 
 // The options in the text of a settings file. A value that is missing or
-// makes no sense (a size of 0, one larger than largestScale, a word) gives
-// that option's default.
+// makes no sense (a size of 0, a word) gives that option's default; a size
+// larger than largestScale, kept for a larger screen, gives largestScale.
 PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale);
 
 // The options' part of the settings file. A save writes the options the

@@ -57,6 +57,8 @@ class GameCopy {
     }
     // Left out of the game's environment.
     void UnsetEnv(const QString& name) { unset_ << name; }
+    // Given to the game on its command line.
+    void SetArguments(const QStringList& arguments) { arguments_ = arguments; }
     // The game runs as this user (the test must be root), as a player would.
     void RunAs(uid_t user, gid_t group) {
         game_.setChildProcessModifier([user, group] {
@@ -79,7 +81,7 @@ class GameCopy {
         game_.setProcessEnvironment(env);
         game_.setWorkingDirectory(folder_);
         startClock_.start();
-        game_.start(program, {});
+        game_.start(program, arguments_);
         return game_.waitForStarted();
     }
 
@@ -300,6 +302,7 @@ class GameCopy {
     QString display_;
     QProcessEnvironment env_;
     QStringList unset_;
+    QStringList arguments_;
     QProcess game_;
     QString mainWindow_;
     QElapsedTimer startClock_;

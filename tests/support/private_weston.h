@@ -6,6 +6,7 @@
 // the window that has its keyboard or lies under its pointer.
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -120,6 +121,14 @@ class PrivateWeston {
     void Click(QPoint at) {
         Host({"mousemove", "--window", window_, QString::number(at.x()), QString::number(at.y())});
         Host({"click", "1"});
+    }
+
+    // What weston's screen shows, as its window on the X server holds it.
+    QImage Screenshot() {
+        return QImage::fromData(
+                   ToolBytes("import", {"-window", window_, "png:-"}, "DISPLAY", host_.name()),
+                   "PNG")
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     // What weston and its X server wrote to standard error.
