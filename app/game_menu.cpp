@@ -69,7 +69,7 @@ QString LocalEndTime(const std::string& ended) {
 
 }  // namespace
 
-MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
+Asked RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
     // Each entry's shortcut beside it; a player holding a controller is shown
     // its button where it has one, no key.
     const auto shortcut = [&offer](const char* key, const char* button = nullptr) {
@@ -155,12 +155,12 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
 
     const QAction* chosen = menu.exec(at);
     if (!chosen) return {};
-    if (chosen == newGame) return {MenuChoice::NewGame};
-    if (chosen == pause) return {MenuChoice::PauseOrResume};
-    if (chosen == controls) return {MenuChoice::Controls};
-    if (chosen == close) return {MenuChoice::Close};
+    if (chosen == newGame) return {Command::NewGame};
+    if (chosen == pause) return {Command::PauseOrResume};
+    if (chosen == controls) return {Command::Controls};
+    if (chosen == close) return {Command::Quit};
     if (chosen->actionGroup() == &recordings)
-        return {MenuChoice::Watch, offer.options, chosen->data().toInt()};
+        return {Command::Watch, {}, offer.recordings[chosen->data().toInt()]->path};
     PlayerOptions options = offer.options;
     if (chosen == sound)
         options.soundOn = !options.soundOn;
@@ -170,5 +170,5 @@ MenuAnswer RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
         options.language = LanguageChoice(chosen->data().toInt());
     else
         options.windowScale = chosen->data().toInt();
-    return {MenuChoice::Options, options};
+    return {Command::Options, options};
 }

@@ -5,12 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QThread>
-#include <QWindow>
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <utility>
 
 #include "app/controls_box.h"
@@ -20,6 +15,7 @@
 #include "app/new_game.h"
 #include "app/startup/identity.h"
 #include "app/startup/language.h"
+#include "game/time_of_day.h"
 #include "records/name.h"
 #include "view/draglabel.h"
 #include "view/error_box.h"
@@ -130,18 +126,8 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    screenWatch_.Follow(windowHandle());
-    if (!sound.OutputStarted() && windowHandle()) windowHandle()->installEventFilter(this);
-}
-
-bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        // Posted, so that it runs once this expose has painted and shown the frame.
-        QTimer::singleShot(0, this, &Tmainform::FirstFrameShown);
-    }
-    return QWidget::eventFilter(watched, event);
+    sizes.Follow(windowHandle());
+    firstFrame_.Watch(windowHandle());
 }
 
 void Tmainform::FirstFrameShown() {
@@ -169,46 +155,38 @@ void Tmainform::PadPressed(PadPress press) {
 void Tmainform::keyPressEvent(QKeyEvent* event) {
     SetPadLast(false);
     if (watch.KeyPressed(*event)) return;
-    if (HandleShortcut(*event)) return;
-    if (const int key = GameKeyOf(*event)) game.FormKeyDown(key);
+    if (const std::optional<Asked> asked = ShortcutOf(*event, Options()))
+        Do(*asked);
+    else if (const int key = GameKeyOf(*event))
+        game.FormKeyDown(key);
 }
 
-bool Tmainform::HandleShortcut(const QKeyEvent& event) {
-    const std::optional<ShortcutPress> press = ShortcutOf(event, WindowScale());
-    if (!press) return false;
-    PlayerOptions options = Options();
-    switch (press->shortcut) {
-        case Shortcut::Held:
+void Tmainform::Do(const Asked& asked) {
+    switch (asked.command) {
+        case Command::Nothing:
             break;
-        case Shortcut::PauseOrResume:
-            SetPaused(!Paused());
-            break;
-        case Shortcut::SoundOnOff:
-            options.soundOn = !options.soundOn;
-            ChooseOptions(options);
-            break;
-        case Shortcut::Menu:
-            OpenMenu();
-            break;
-        case Shortcut::WindowScale:
-            options.windowScale = press->scale;
-            ChooseOptions(options);
-            break;
-        case Shortcut::Controls:
-            ShowControls();
-            break;
-        case Shortcut::NewGame:
+        case Command::NewGame:
             NewGameAsked(game, this);
             break;
-        case Shortcut::Quit:
+        case Command::PauseOrResume:
+            SetPaused(!Paused());
+            break;
+        case Command::Watch:
+            watch.Watch(asked.recording);
+            break;
+        case Command::Options:
+            ChooseOptions(asked.options);
+            break;
+        case Command::Menu:
+            OpenMenu();
+            break;
+        case Command::Controls:
+            ShowControls();
+            break;
+        case Command::Quit:
             close();
             break;
-        case Shortcut::Fullscreen:
-            options.fullscreen = !options.fullscreen;
-            ChooseOptions(options);
-            break;
     }
-    return true;
 }
 
 void Tmainform::SetPaused(bool paused) {
@@ -276,26 +254,16 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
-    const MenuAnswer answer = RunGameMenu(this, globalPos, offer);
+    const Asked asked = RunGameMenu(this, globalPos, offer);
     menuOpen_ = false;
     if (closed_) return;
-    switch (answer.choice) {
-        case MenuChoice::PauseOrResume:
-            pausedAfterMenu_ = !wasPaused;
-            break;
-        case MenuChoice::Options:
-            ChooseOptions(answer.options);
-            break;
-        case MenuChoice::Close:
-            close();
-            return;
-        default:
-            break;
+    if (asked.command == Command::Quit) {
+        close();
+        return;
     }
+    if (asked.command == Command::PauseOrResume) pausedAfterMenu_ = !wasPaused;
     game.SetPaused(pausedAfterMenu_);
-    if (answer.choice == MenuChoice::Controls) ShowControls();
-    if (answer.choice == MenuChoice::NewGame) NewGameAsked(game, this);
-    if (answer.choice == MenuChoice::Watch) watch.Watch(offer.recordings[answer.place]->path);
+    if (asked.command != Command::PauseOrResume) Do(asked);
 }
 
 PlayerOptions Tmainform::Options() const {
@@ -309,14 +277,6 @@ void Tmainform::ApplyOptions(const PlayerOptions& options) {
     SetFullscreen(options.fullscreen);
 }
 
-void Tmainform::SetFullscreen(bool on) {
-    if (on == Fullscreen()) return;
-    const int scale = WindowScale();
-    if (on) return fullscreen_.Enter();
-    fullscreen_.Leave();  // back where it was, at the size it had
-    SetWindowScale(scale);
-}
-
 void Tmainform::SetPadLast(bool pad) {
     if (std::exchange(padLast_, pad) == pad) return;
     Label4->setText(QString::fromUtf8(pad ? PadResumePromptText : ResumePromptText));
@@ -325,13 +285,8 @@ void Tmainform::SetPadLast(bool pad) {
 void Tmainform::ChooseOptions(const PlayerOptions& options) {
     const PlayerOptions before = Options();
     ApplyOptions(options);
-    try {
-        optionsFile.Save(before, Options());
-    } catch (const IniWriteError& error) {
-        // The option holds for this run all the same; a box would only stop the game.
-        std::fprintf(stderr, "wispet: %s\n",
-                     QString::fromStdString(error.what()).replace('\n', ": ").toLocal8Bit().data());
-    }
+    // A failure is told on standard error: a box would only stop the game.
+    optionsFile.SaveOrTell(before, Options());
 }
 
 void Tmainform::ShowControls() {
@@ -340,38 +295,9 @@ void Tmainform::ShowControls() {
     ShowBox(box);
 }
 
-int Tmainform::WindowScale() const {
-    return Fullscreen() ? fullscreen_.windowedScale() : ScaleOf(this);
-}
-
-int Tmainform::LargestWindowScale() const {
-    if (!screen()) return 1;
-    return LargestScale(screen()->availableGeometry().size(),
-                        {SizeOf(MainWindowPlaces), SizeOf(NameDialogPlaces)});
-}
-
-void Tmainform::SetWindowScale(int scale) {
-    scale = std::clamp(scale, 1, LargestWindowScale());
-    if (Fullscreen()) return fullscreen_.SetWindowedScale(scale);  // for when it is left
-    if (scale == WindowScale()) return;
-    LayOut(scale, {});
-    std::optional<QRect> area;
-    if (screen()) area = screen()->availableGeometry();
-    placed_ =
-        ResizedAroundCentre(placed_, QRect(pos(), size()), SizeOf(MainWindowPlaces) * scale, area);
-    SetFixedGeometry(this, placed_.placed);
-}
-
 void Tmainform::LayOut(int scale, QPoint origin) {
     ScaleWindow(this, MainWindowPlaces, scale, origin);
     SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
-}
-
-void Tmainform::FitScreen() {
-    if (closed_) return;
-    if (Fullscreen()) return fullscreen_.Cover();
-    if (WindowScale() > LargestWindowScale()) return SetWindowScale(LargestWindowScale());
-    PlaceOnScreen(*this, frameGeometry().center());
 }
 
 void Tmainform::RenderBoard() {
@@ -437,7 +363,5 @@ std::optional<std::string> Tmainform::AskName() {
 }
 
 uint32_t Tmainform::TimeOfDayMs() {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<uint32_t>(ms % 86400000);
+    return UtcTimeOfDayMs();
 }

@@ -6,16 +6,16 @@
 
 #include <memory>
 
-#include "app/fullscreen.h"
+#include "app/command.h"
 #include "app/game_sound.h"
 #include "app/input/gamepads.h"
 #include "app/kept_table.h"
-#include "app/screen_watch.h"
 #include "app/watch_room.h"
+#include "app/window_sizes.h"
 #include "game/game.h"
 #include "records/settings/options_file.h"
 #include "view/art.h"
-#include "view/kept_centre.h"
+#include "view/first_frame.h"
 #include "view/layout.h"
 #include "view/skin.h"
 #include "view/sprites.h"
@@ -56,18 +56,13 @@ class Tmainform : public QWidget, public Host, private MainControls {
     PlayerOptions Options() const;
     void ApplyOptions(const PlayerOptions& options);
 
-    // The window's size: its 120 x 267 pixels enlarged by a whole factor, on
-    // top of whatever the desktop scales it by. The window keeps its centre
-    // and stays on the screen; the name dialog opens at the same factor.
-    void SetWindowScale(int scale);
-    int WindowScale() const;
-    // The largest factor at which both windows fit the available area of the
-    // window's screen, in the screen's own pixels; at least 1.
-    int LargestWindowScale() const;
-    // Over the whole screen, the game at the largest whole size that fits
-    // it; left, the window is back as it was.
-    void SetFullscreen(bool on);
-    bool Fullscreen() const { return fullscreen_.on(); }
+    // The window's size and fullscreen (see WindowSizes); the name dialog
+    // opens at the window's scale.
+    void SetWindowScale(int scale) { sizes.SetScale(scale); }
+    int WindowScale() const { return sizes.Scale(); }
+    int LargestWindowScale() const { return sizes.Largest(); }
+    void SetFullscreen(bool on) { sizes.SetFullscreen(on); }
+    bool Fullscreen() const { return sizes.Fullscreen(); }
     void SetSoundOn(bool on) { sound.SetOn(on); }
     bool SoundOn() const { return sound.On(); }
 
@@ -105,7 +100,6 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();
@@ -119,8 +113,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void FirstFrameShown();
     bool InFront() const;
     void PadPressed(PadPress press);
-    // The shortcuts, handled before any game key; false for any other key.
-    bool HandleShortcut(const QKeyEvent& event);
+    // What the player asks by a shortcut or from the menu.
+    void Do(const Asked& asked);
     void OpenMenuAt(QPoint globalPos);
     // The keyboard went to another program, the window was minimised or
     // hidden, or a controller was pulled out.
@@ -133,8 +127,6 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void ChooseOptions(const PlayerOptions& options);
     // The game's controls at a scale, from `origin` on.
     void LayOut(int scale, QPoint origin);
-    // The window's screen changed, or its size: the window within it.
-    void FitScreen();
     // The pause cover names the controller's button where it was used last.
     void SetPadLast(bool pad);
 
@@ -143,13 +135,12 @@ class Tmainform : public QWidget, public Host, private MainControls {
     KeptTable table;
     OptionsFile optionsFile;  // the same file's options
     bool closed_ = false;
-    KeptCentre placed_;            // where the last change of size put the window
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
     bool padLast_ = false;          // the player's last press was a controller's
-    FullscreenWindow fullscreen_{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
-    ScreenWatch screenWatch_{[this] { FitScreen(); }};
+    WindowSizes sizes{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
+    FirstFrameWatch firstFrame_{[this] { FirstFrameShown(); }};
 
     // Working pictures, never shown.
     SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};

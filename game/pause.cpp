@@ -1,8 +1,7 @@
 #include "game/game.h"
+#include "game/time_of_day.h"
 
 namespace {
-
-constexpr uint32_t MsPerDay = 86'400'000;
 
 // From one time of day to a later one, across midnight if need be.
 uint32_t MsBetween(uint32_t from, uint32_t to) {

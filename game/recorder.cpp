@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/time_of_day.h"
 
 namespace {
 
-constexpr uint32_t MsPerDay = 86'400'000;
 // Ticks come this far apart; an event within TimeSlack of the time the
 // format gives it by default is written without a time of its own.
 constexpr int64_t TickMs = 100;

@@ -25,43 +25,49 @@ std::optional<int> ScaleAskedBy(const QKeyEvent& event, int scale) {
 
 }  // namespace
 
-std::optional<ShortcutPress> ShortcutOf(const QKeyEvent& event, int scale) {
-    if (const std::optional<int> asked = ScaleAskedBy(event, scale))
-        return ShortcutPress{Shortcut::WindowScale, *asked};
+std::optional<Asked> ShortcutOf(const QKeyEvent& event, const PlayerOptions& now) {
+    PlayerOptions options = now;
+    if (const std::optional<int> asked = ScaleAskedBy(event, now.windowScale)) {
+        options.windowScale = *asked;
+        return Asked{Command::Options, options};
+    }
     const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
     const bool plain = !(held & (Qt::ControlModifier | Qt::AltModifier));
-    std::optional<Shortcut> shortcut;
+    std::optional<Command> command;
     switch (event.key()) {
         case Qt::Key_P:
         case Qt::Key_Pause:
-            if (plain) shortcut = Shortcut::PauseOrResume;
+            if (plain) command = Command::PauseOrResume;
             break;
         case Qt::Key_M:
-            if (plain) shortcut = Shortcut::SoundOnOff;
-            break;
-        case Qt::Key_Menu:
-            if (plain) shortcut = Shortcut::Menu;
-            break;
-        case Qt::Key_F10:
-            if (held == Qt::ShiftModifier) shortcut = Shortcut::Menu;
-            break;
-        case Qt::Key_F1:
-            if (plain) shortcut = Shortcut::Controls;
-            break;
-        case Qt::Key_N:
-            if (held == Qt::ControlModifier) shortcut = Shortcut::NewGame;
-            break;
-        case Qt::Key_Q:
-            if (held == Qt::ControlModifier) shortcut = Shortcut::Quit;
+            if (plain) command = Command::Options;
+            options.soundOn = !now.soundOn;
             break;
         case Qt::Key_F11:
-            if (held == Qt::NoModifier) shortcut = Shortcut::Fullscreen;
+            if (held == Qt::NoModifier) command = Command::Options;
+            options.fullscreen = !now.fullscreen;
+            break;
+        case Qt::Key_Menu:
+            if (plain) command = Command::Menu;
+            break;
+        case Qt::Key_F10:
+            if (held == Qt::ShiftModifier) command = Command::Menu;
+            break;
+        case Qt::Key_F1:
+            if (plain) command = Command::Controls;
+            break;
+        case Qt::Key_N:
+            if (held == Qt::ControlModifier) command = Command::NewGame;
+            break;
+        case Qt::Key_Q:
+            if (held == Qt::ControlModifier) command = Command::Quit;
             break;
         default:
             break;
     }
-    if (!shortcut) return std::nullopt;
-    return ShortcutPress{event.isAutoRepeat() ? Shortcut::Held : *shortcut};
+    if (!command) return std::nullopt;
+    if (event.isAutoRepeat()) return Asked{};
+    return Asked{*command, options};
 }
 
 int GameKeyOf(const QKeyEvent& event) {

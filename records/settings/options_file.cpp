@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -61,4 +62,15 @@ void OptionsFile::Save(const PlayerOptions& before, const PlayerOptions& chosen)
         if (chosen.language != before.language)
             SetIniValue(text, OptionsSection, LanguageKey, WordOf(chosen.language));
     });
+}
+
+void OptionsFile::SaveOrTell(const PlayerOptions& before, const PlayerOptions& chosen) {
+    try {
+        Save(before, chosen);
+    } catch (const IniWriteError& error) {
+        // On one line: the file's path, then the reason.
+        std::string text = error.what();
+        for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, ": ");
+        std::fprintf(stderr, "wispet: %s\n", text.c_str());
+    }
 }

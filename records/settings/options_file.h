@@ -42,6 +42,9 @@ class OptionsFile {
     // nothing when they are equal. Throws IniWriteError, and the file is
     // then as it was.
     void Save(const PlayerOptions& before, const PlayerOptions& chosen);
+    // The same, but a failure is told on standard error, and the options
+    // hold for this run all the same.
+    void SaveOrTell(const PlayerOptions& before, const PlayerOptions& chosen);
 
   private:
     TIniFile ini_;
