@@ -20,6 +20,7 @@
 #include "app/failure_text.h"
 #include "app/startup/language.h"
 #include "support/file_bytes.h"
+#include "support/menu_watch.h"
 #include "support/scratch_mainform.h"
 
 namespace {
@@ -43,34 +44,12 @@ Words WordsOf(Spoken language) {
     return {"&New game\tCtrl+N", "&Language", "drop the pair", "A game controller"};
 }
 
-// Runs `inside` with the popup menu once it is open; closes it after five
-// seconds if `inside` left it open, so that a failing test cannot hang.
+// Runs `inside` with the game's menu once it is open.
 void WithMenu(Tmainform& window, const std::function<void(QMenu&)>& inside) {
-    bool done = false;
-    QTimer poll;
-    QElapsedTimer clock;
-    clock.start();
-    poll.callOnTimeout([&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        if (!done && menu->objectName() == "gameMenu") {
-            done = true;
-            inside(*menu);
-        } else if (clock.elapsed() > 5000) {
-            menu->close();
-        }
-    });
-    poll.start(10);
+    const MenuWatch watch(inside);
     window.OpenMenu();
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QVERIFY(done);
-}
-
-QStringList EntriesOf(const QMenu& menu) {
-    QStringList entries;
-    for (const QAction* action : menu.actions())
-        if (!action->isSeparator()) entries << action->text();
-    return entries;
+    QVERIFY(watch.opened());
 }
 
 // The texts of the controls box that F1 opens, and the box closed.

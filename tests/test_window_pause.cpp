@@ -16,6 +16,7 @@
 #include "app/startup/identity.h"
 #include "records/name.h"
 #include "records/settings/hiscore.h"
+#include "support/menu_watch.h"
 #include "support/scratch_mainform.h"
 #include "view/picture.h"
 
@@ -69,42 +70,6 @@ void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
     QApplication::sendEvent(&window, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
     QApplication::sendEvent(&window, &release);
-}
-
-// Runs `inside` with the menu once it is open, from within its own loop.
-// Gives false if no menu opened within five seconds; an open menu is closed
-// then, so a failing test cannot hang.
-class MenuWatch : public QObject {
-  public:
-    explicit MenuWatch(std::function<void(QMenu&)> inside) : inside_(std::move(inside)) {
-        clock_.start();
-        timer_.callOnTimeout(this, [this] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu && !done_) {
-                done_ = true;
-                inside_(*menu);
-            } else if (clock_.elapsed() > 5000 && menu) {
-                menu->close();
-            }
-        });
-        timer_.start(10);
-    }
-    bool opened() const { return done_; }
-
-  private:
-    std::function<void(QMenu&)> inside_;
-    QTimer timer_;
-    QElapsedTimer clock_;
-    bool done_ = false;
-};
-
-QStringList EntriesOf(const QMenu& menu) {
-    QStringList entries;
-    for (const QAction* action : menu.actions())
-        if (!action->isSeparator())
-            entries << action->text() + (action->isEnabled() ? "" : " (disabled)") +
-                           (action->isChecked() ? " (checked)" : "");
-    return entries;
 }
 
 // The entries of the game's menu, each with its shortcut: a new game, the
