@@ -10,7 +10,8 @@
 #
 # Environment: BUILD_DIR (default build), WISPET_SANITIZE=1 for an
 # AddressSanitizer + UndefinedBehaviorSanitizer build, WISPET_SANITIZE=thread
-# for a ThreadSanitizer build, WISPET_WERROR=1 to make warnings errors.
+# for a ThreadSanitizer build, WISPET_WERROR=1 to make warnings errors,
+# WISPET_BUILD_ONLY=1 to install and build what the mode needs, and run nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -78,6 +79,7 @@ fi
 [ "${WISPET_WERROR:-0}" = 1 ] && flags+=(-DWISPET_WERROR=ON)
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" "${targets[@]}"
+[ "${WISPET_BUILD_ONLY:-0}" = 1 ] && exit 0
 
 if [ "$mode" = run ]; then
     exec "$build/wispet"
