@@ -96,10 +96,19 @@ QByteArray Header(int format) {
     return header;
 }
 
-std::string WithoutLine(const std::string& text, int number) {
+// Where line `number` (1 the first) of the text begins; the text's end past its last line.
+size_t StartOfLine(const std::string& text, int number) {
     size_t begin = 0;
-    for (int i = 1; i < number; ++i) begin = text.find('\n', begin) + 1;
-    return text.substr(0, begin) + text.substr(text.find('\n', begin) + 1);
+    for (int i = 1; i < number && begin < text.size(); ++i) {
+        const size_t end = text.find('\n', begin);
+        begin = end == std::string::npos ? text.size() : end + 1;
+    }
+    return begin;
+}
+
+std::string WithoutLine(const std::string& text, int number) {
+    const size_t begin = StartOfLine(text, number);
+    return text.substr(0, begin) + text.substr(StartOfLine(text, number + 1));
 }
 
 }  // namespace
@@ -296,8 +305,7 @@ class TestRecording : public QObject {
             changed = LineOf(text, "key left", firstCheck);
             if (changed == 0) changed = LineOf(text, "key right", firstCheck);
             QVERIFY(changed > 0);
-            size_t begin = 0;
-            for (int i = 1; i < changed; ++i) begin = text.find('\n', begin) + 1;
+            const size_t begin = StartOfLine(text, changed);
             const bool left = text.compare(begin, 8, "key left") == 0;
             text.replace(begin, left ? 8 : 9, left ? "key right" : "key left");
         } else if (change == "cut") {
@@ -305,9 +313,7 @@ class TestRecording : public QObject {
             text = WithoutLine(text, changed);
         } else {
             changed = LineOf(text, "clock ", firstCheck);
-            size_t begin = 0;
-            for (int i = 1; i < changed; ++i) begin = text.find('\n', begin) + 1;
-            text.insert(begin + 6, "1");
+            text.insert(StartOfLine(text, changed) + 6, 1, '1');  // after "clock "
         }
         const int nextCheck = LineOf(text, "# check ", changed);
         const Replayed replayed = ReplayText(text);
