@@ -1,6 +1,7 @@
 #include "app/fullscreen.h"
 #include "app/startup/application.h"
 #include "app/startup/command_line.h"
+#include "app/startup/exit_deadline.h"
 #include "app/startup/identity.h"
 #include "app/startup/quit_signals.h"
 #include "app/startup/replay_commands.h"
@@ -41,5 +42,8 @@ int main(int argc, char* argv[]) {
         }
     }
     mainform.show();
-    return app->exec();
+    const int status = app->exec();
+    std::fflush(nullptr);
+    EndProcessAfter(std::chrono::seconds(5), status);
+    return status;
 }
