@@ -246,7 +246,9 @@ class GameCopy {
 
     // Types a name into the open dialog and confirms it; true once it closed.
     bool EnterName(const QString& dialog, const QString& name) {
-        Keys(dialog, {"BackSpace"});  // "Foo" or the last name is selected
+        // Whatever the box holds: "Foo" or the last name, selected, or what
+        // keys meant for the game did to them as the dialog opened.
+        Keys(dialog, {"ctrl+a", "BackSpace"});
         if (!name.isEmpty()) Type(dialog, name);
         Keys(dialog, {"Return"});
         QElapsedTimer waiting;
