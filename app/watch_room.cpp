@@ -75,6 +75,7 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
         palette.setColor(QPalette::WindowText, Qt::white);
         mark_->setPalette(palette);
         mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        PlaceMark();
     }
     window_.PausedChanged();  // the pause cover of a waiting game goes
     Step();                   // the state it started from, and the Enter that started it
@@ -170,11 +171,20 @@ void WatchRoom::SetHeld(bool held) {
     if (!held && !busy_) StepWhenDue();
 }
 
+void WatchRoom::LayOut(int scale, QPoint origin) {
+    scale_ = scale;
+    origin_ = origin;
+    PlaceMark();
+}
+
+void WatchRoom::PlaceMark() {
+    if (!mark_) return;
+    mark_->setGeometry(QRect(origin_ + MarkPlace.topLeft() * scale_, MarkPlace.size() * scale_));
+    mark_->setFont(AtWindowScale(LabelFont(), &window_));
+}
+
 void WatchRoom::ShowMark() {
     if (!mark_) return;
-    const int scale = ScaleOf(&window_);
-    mark_->setGeometry(QRect(MarkPlace.topLeft() * scale, MarkPlace.size() * scale));
-    mark_->setFont(AtWindowScale(LabelFont(), &window_));
     // A recording, and its speed: playing, held, or at its end.
     const QString state = ended_  ? QString::fromUtf8("■")
                           : held_ ? QString::fromUtf8("❚❚")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -46,6 +47,10 @@ class WatchRoom : public QObject {
 
     static constexpr int FastestSpeed = 8;
 
+    // Where the window shows the game now: its scale, and the origin the
+    // controls are placed from (not the corner in fullscreen).
+    void LayOut(int scale, QPoint origin);
+
   private:
     class Host;
     void StepWhenDue();
@@ -56,6 +61,7 @@ class WatchRoom : public QObject {
     // The recording's own time reached so far, in milliseconds.
     int64_t Position() const;
     void ShowMark();
+    void PlaceMark();
 
     Tmainform& window_;
     std::unique_ptr<Host> host_;
@@ -63,6 +69,8 @@ class WatchRoom : public QObject {
     QTimer timer_;
     QElapsedTimer clock_;
     QLabel* mark_ = nullptr;
+    int scale_ = 1;
+    QPoint origin_;
     int64_t anchor_ = 0;  // the position when the clock last started
     int speed_ = 1;
     bool held_ = false;   // paused by the player
