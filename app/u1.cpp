@@ -35,7 +35,7 @@ Tmainform::Tmainform(const std::string& settingsFile, const std::string& recordi
     ShowApplicationTitle(this);
     setFont(DefaultFont());
     setFocusPolicy(Qt::StrongFocus);
-    connect(SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &QWidget::close);
     connect(Label1, &TDragLabel::mouseDown, this, &Tmainform::Label1MouseDown);
 
     Timer1.setInterval(100);
@@ -298,6 +298,7 @@ void Tmainform::ShowControls() {
 void Tmainform::LayOut(int scale, QPoint origin) {
     ScaleWindow(this, MainWindowPlaces, scale, origin);
     SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+    watch.LayOut(scale, origin);
 }
 
 void Tmainform::RenderBoard() {

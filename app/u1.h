@@ -107,7 +107,6 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void Timer1Timer();
     // Called wherever a tick may let messages run; see Timer1Timer.
     void LetTicksNest();
-    void SpeedButton6Click() { close(); }
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();

@@ -114,15 +114,33 @@ table() {
         }' "$1"
 }
 
+# The environment of a sound path, dummy or pulse, into `env`.
+sound_env() {
+    if [ "$1" = dummy ]; then
+        env=(env -u PULSE_SERVER SDL_AUDIODRIVER=dummy)
+    else
+        env=(env -u SDL_AUDIODRIVER PULSE_SERVER="$server")
+    fi
+}
+# bench/PROGRAM ARGS of this build and of the one before, where it has one, in `env`.
+each_tree() {
+    local program=$1
+    shift
+    for tree in "$build" ${before:+"$before"}; do
+        [ -x "$tree/bench/$program" ] || continue
+        echo "$([ "$tree" = "$build" ] && echo game || echo before):"
+        "${env[@]}" "$tree/bench/$program" "$@"
+    done
+}
+
 for sound in dummy pulse; do
     echo
     if [ $sound = dummy ]; then
         echo "== SDL's dummy driver (SDL_AUDIODRIVER=dummy): median of $runs interleaved runs =="
-        env=(env -u PULSE_SERVER SDL_AUDIODRIVER=dummy)
     else
         echo "== a private PulseAudio server with a null sink: median of $runs interleaved runs =="
-        env=(env -u SDL_AUDIODRIVER PULSE_SERVER="$server")
     fi
+    sound_env $sound
     "${env[@]}" "$build/bench/bench-startup" "$runs" "$idle" "${programs[@]}" >"$scratch/$sound.txt"
     table "$scratch/$sound.txt" $sound
 done
@@ -131,30 +149,21 @@ for sound in dummy pulse; do
     echo
     if [ $sound = dummy ]; then
         echo "== game controllers: SDL's virtual ones, in the game's own process; SDL's dummy driver =="
-        env=(env -u PULSE_SERVER SDL_AUDIODRIVER=dummy)
     else
         echo "== game controllers: SDL's virtual ones, in the game's own process; PulseAudio =="
-        env=(env -u SDL_AUDIODRIVER PULSE_SERVER="$server")
     fi
-    for tree in "$build" ${before:+"$before"}; do
-        [ -x "$tree/bench/bench-pads" ] || continue
-        echo "$([ "$tree" = "$build" ] && echo game || echo before):"
-        "${env[@]}" "$tree/bench/bench-pads" "$idle"
-    done
+    sound_env $sound
+    each_tree bench-pads "$idle"
 done
 
 for driver in "" pulseaudio; do
     echo
     if [ -z "$driver" ]; then
         echo "== cue latencies on the private PulseAudio server, from the server's monitor =="
-        env=(env -u SDL_AUDIODRIVER PULSE_SERVER="$server")
+        sound_env pulse
     else
         echo "== the same through SDL's PulseAudio driver (SDL_AUDIODRIVER=pulseaudio) =="
         env=(env SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="$server")
     fi
-    for tree in "$build" ${before:+"$before"}; do
-        [ -x "$tree/bench/bench-cues" ] || continue
-        echo "$([ "$tree" = "$build" ] && echo game || echo before):"
-        "${env[@]}" "$tree/bench/bench-cues"
-    done
+    each_tree bench-cues
 done

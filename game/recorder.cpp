@@ -124,7 +124,7 @@ std::string RecordingText(const Recording& r, const std::string& gameVersion) {
 }
 
 int64_t Recorder::Elapsed(uint32_t now) const {
-    return (now + MsPerDay - startedAt_) % MsPerDay;
+    return MsBetween(startedAt_, now);
 }
 
 void Recorder::GameStarting(uint32_t now) {

@@ -1,6 +1,5 @@
 #include "app/input/gamepads.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <cstdlib>
 #include <mutex>

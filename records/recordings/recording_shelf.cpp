@@ -62,7 +62,11 @@ std::vector<KeptRecording> RecordingShelf::List() const {
 
 EntryRecordings RecordingShelf::Assign(const HiScoreNames& names,
                                        const HiScoreValues& scores) const {
-    std::vector<KeptRecording> all = List();
+    return Matched(List(), names, scores);
+}
+
+EntryRecordings RecordingShelf::Matched(std::vector<KeptRecording> all, const HiScoreNames& names,
+                                        const HiScoreValues& scores) {
     // The newest first, so that of two alike the newer goes higher.
     std::sort(all.begin(), all.end(), [](const KeptRecording& a, const KeptRecording& b) {
         return a.header.ended > b.header.ended;
@@ -123,8 +127,9 @@ std::vector<std::string> RecordingShelf::Keep(std::vector<WaitingRecording>& wai
             }
         }
         waiting = std::move(failed);
-        const EntryRecordings kept = Assign(names, scores);
-        for (const KeptRecording& recording : List()) {
+        const std::vector<KeptRecording> all = List();
+        const EntryRecordings kept = Matched(all, names, scores);
+        for (const KeptRecording& recording : all) {
             const bool keeps = std::any_of(kept.begin(), kept.end(), [&](const auto& entry) {
                 return entry && entry->path == recording.path;
             });

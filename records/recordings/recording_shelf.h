@@ -34,8 +34,6 @@ class RecordingShelf {
     RecordingShelf(std::string folder, std::string settingsFile)
         : folder_(std::move(folder)), settingsFile_(std::move(settingsFile)) {}
 
-    const std::string& Folder() const { return folder_; }
-
     // The recording of each entry of this table, where there is one.
     EntryRecordings Assign(const HiScoreNames& names, const HiScoreValues& scores) const;
     // The same for the table in the settings file as it stands.
@@ -53,6 +51,9 @@ class RecordingShelf {
 
   private:
     std::vector<KeptRecording> List() const;
+    // Of `all`, the recording of each entry of this table.
+    static EntryRecordings Matched(std::vector<KeptRecording> all, const HiScoreNames& names,
+                                   const HiScoreValues& scores);
     bool ReadTable(HiScoreNames& names, HiScoreValues& scores) const;
 
     std::string folder_;

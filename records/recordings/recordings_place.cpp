@@ -5,8 +5,7 @@
 std::string ChooseRecordingsFolder(const ProgramFolder& program, const char* xdgDataHome,
                                    const char* home) {
     if (KeepsFilesBeside(program)) return program.path + "/recordings";
-    if (xdgDataHome && xdgDataHome[0] == '/')
-        return std::string(xdgDataHome) + "/wispet/recordings";
+    if (IsAbsolute(xdgDataHome)) return std::string(xdgDataHome) + "/wispet/recordings";
     const std::string homeFolder = HomeFolder(home);
     if (!homeFolder.empty()) return homeFolder + "/.local/share/wispet/recordings";
     return program.path + "/recordings";  // nowhere better; keeping them will say so

@@ -200,8 +200,8 @@ FileRead ReadSettingsFile(const std::string& path, std::string& text, std::strin
 }
 
 SettingsFolderLock::SettingsFolderLock(const std::string& path) {
-    auto lock = std::make_unique<FolderLock>(FolderOf(FollowLinks(path)));
-    folder_ = ::dup(lock->fd());  // the lock goes with the open file, not the descriptor
+    const FolderLock lock(FolderOf(FollowLinks(path)));
+    folder_ = ::dup(lock.fd());  // the lock goes with the open file, not the descriptor
     if (folder_ < 0) Fail(errno);
 }
 

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
 bool IsAbsolute(const char* path) {
     return path && path[0] == '/';
 }
+
+namespace {
 
 // Nothing is written under /usr while a program runs, not even by root: an
 // installed game keeps its files with the user.

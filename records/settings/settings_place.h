@@ -21,6 +21,9 @@ bool KeepsFilesBeside(const ProgramFolder& program);
 // The running program's folder, whose desktop entry is `desktopEntry`.desktop.
 ProgramFolder ThisProgramFolder(const std::string& desktopEntry);
 
+// A path given, and from the root.
+bool IsAbsolute(const char* path);
+
 // The user's home folder: home when it is absolute, else the password database's; may be empty.
 std::string HomeFolder(const char* home);
 
