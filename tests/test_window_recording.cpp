@@ -241,6 +241,23 @@ class TestWindowRecording : public QObject {
         QCOMPARE(mark(), QString::fromUtf8("▶ 1×"));
         QTest::keyClick(&w, Qt::Key_Right);
         QCOMPARE(mark(), QString::fromUtf8("▶ 2×"));
+        // Over the well, in the window and in fullscreen, where the game
+        // is shown in the middle of the screen.
+        const auto markOverTheWell = [&] {
+            const QWidget* well = w.findChild<QWidget*>("main");
+            for (const QLabel* label : w.findChildren<QLabel*>())
+                if (label->isVisible() && label->text().endsWith(QString::fromUtf8("×")))
+                    return well->geometry().contains(label->geometry());
+            return false;
+        };
+        QVERIFY(markOverTheWell());
+        const QSize windowed = w.size();
+        w.SetFullscreen(true);
+        QTRY_VERIFY(w.size() != windowed);
+        QTRY_VERIFY(markOverTheWell());
+        w.SetFullscreen(false);
+        QTRY_COMPARE(w.size(), windowed);
+        QVERIFY(markOverTheWell());
         QTest::keyClick(&w, Qt::Key_Escape);
         QTRY_VERIFY(!w.watch.Watching());
         QVERIFY(w.Paused());
