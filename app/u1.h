@@ -87,6 +87,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void SetTimerEnabled(bool enabled) override;
     std::optional<std::string> AskName() override;
     void HighScoresChanged() override { table.Changed(); }
+    void GameStarted() override { table.Games().Started(); }
+    void EndGameStarted() override { table.Games().Ending(); }
     uint32_t TimeOfDayMs() override;
     void PausedChanged() override;
     void WaitWhilePaused() override;
