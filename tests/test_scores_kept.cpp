@@ -140,7 +140,8 @@ class TestScoresKept : public QObject {
     }
 
     // Two copies started on one file before either scores keep both entries
-    // and both their recordings, whichever closes first.
+    // and both their recordings, whichever closes first, and both games in
+    // the history.
     void twoCopiesShareTheFile_data() {
         QTest::addColumn<bool>("firstClosesFirst");
         QTest::newRow("the first to score closes first") << true;
@@ -177,6 +178,15 @@ class TestScoresKept : public QObject {
         }
         recorded.sort();
         QCOMPARE(recorded, QStringList({"AAA", "BBB"}));
+        const QDir history(folder.filePath("history"));
+        QStringList kept;
+        for (const QString& file : history.entryList({"*.replay"}, QDir::Files)) {
+            const PlayedRecording played = PlayRecordingFile(history.filePath(file));
+            QVERIFY2(played.why.empty(), played.why.c_str());
+            kept << QString::fromStdString(played.header.name);
+        }
+        kept.sort();
+        QCOMPARE(kept, QStringList({"AAA", "BBB"}));
     }
 
     // A link to a file kept elsewhere stays a link, and that file gets the table.
