@@ -3,15 +3,14 @@
 // in them included, "last" takes its newest game and is refused while it is
 // empty; a game a signal ended in play checks out; and a full disk under the
 // history costs the game nothing else, said in one line on standard error.
-#include <sys/mount.h>
 #include <unistd.h>
 
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "records/recordings/game_history.h"
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 #include "support/game_copy.h"
 #include "tools/bot/bot.h"
 
@@ -172,15 +171,8 @@ class TestHistory : public QObject {
         QVERIFY(!display.name().isEmpty());
         QTemporaryDir folder;
         const QString disk = folder.filePath("history");
-        QVERIFY(QDir().mkpath(disk));
-        QVERIFY2(mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=16k") == 0,
-                 "no tmpfs could be mounted");
-        const auto unmount = qScopeGuard([&] { umount(QFile::encodeName(disk).constData()); });
-        QFile filler(disk + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
-        }
-        filler.close();
+        const FullDisk full(disk);
+        QVERIFY2(full.mounted(), "no tmpfs could be mounted");
 
         GameCopy game(folder.path(), display.name());
         QVERIFY(game.Start());
