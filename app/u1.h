@@ -39,6 +39,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     WatchRoom watch{*this};
     // --watch: the window only shows a recording, and writes nothing.
     void ShowRecordingsOnly() { table.WriteNothing(); }
+    // Every game played, kept in the history.
+    KeptGames& Games() { return table.Games(); }
     // Ends the game when it is told to from outside (a quit signal, the
     // session ending): closes whatever box is open, then the window, as its
     // close button does.

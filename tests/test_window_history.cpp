@@ -87,23 +87,27 @@ class TestWindowHistory : public QObject {
         QTest::addColumn<End>("end");
         QTest::addColumn<bool>("highTable");  // the table so high that no score enters it
         QTest::addColumn<int>("place");       // the place the history gives, 0 for none
+        QTest::addColumn<bool>("practice");
         QTest::newRow("Enter, the stack at the top, into the table")
-            << Start::Enter << End::Top << false << 1;
+            << Start::Enter << End::Top << false << 1 << false;
         QTest::newRow("the stack at the top, below the table")
-            << Start::Enter << End::Top << true << 0;
-        QTest::newRow("the well cleared") << Start::Enter << End::WellCleared << true << 0;
+            << Start::Enter << End::Top << true << 0 << false;
+        QTest::newRow("the well cleared") << Start::Enter << End::WellCleared << true << 0 << false;
         QTest::newRow("Ctrl+N starts it and ends it, into the table")
-            << Start::CtrlN << End::CtrlN << false << 1;
-        QTest::newRow("the controller's Start") << Start::Pad << End::Top << true << 0;
-        QTest::newRow("the window closed in play") << Start::Enter << End::Close << false << 0;
+            << Start::CtrlN << End::CtrlN << false << 1 << false;
+        QTest::newRow("the controller's Start") << Start::Pad << End::Top << true << 0 << false;
+        QTest::newRow("the window closed in play")
+            << Start::Enter << End::Close << false << 0 << false;
+        QTest::newRow("a practice game") << Start::Enter << End::Top << true << 0 << true;
         QTest::newRow("the window closed in the name dialog")
-            << Start::Enter << End::CloseInDialog << false << 1;
+            << Start::Enter << End::CloseInDialog << false << 1 << false;
     }
     void keptOnceHoweverItEnds() {
         QFETCH(Start, start);
         QFETCH(End, end);
         QFETCH(bool, highTable);
         QFETCH(int, place);
+        QFETCH(bool, practice);
         ScratchMainform w;
         QVERIFY(w.InFront(20000));
         Game& game = w.game;
@@ -116,6 +120,7 @@ class TestWindowHistory : public QObject {
             game.PieceA = {32, -16, 0, true};
             game.PieceB = {16, -16, 0, true};
         }
+        if (practice) w.Games().MarkPractice();
         Player player(w, end == End::CloseInDialog);
         std::unique_ptr<VirtualPad> pad;
         if (start == Start::Pad) {
@@ -154,7 +159,7 @@ class TestWindowHistory : public QObject {
         QCOMPARE(s.score, score);
         QCOMPARE(s.tablePlace, place);
         QCOMPARE(s.closed, end == End::Close);
-        QVERIFY(!s.practice);
+        QCOMPARE(s.practice, practice);
         QVERIFY2(s.playedMs > 0 && s.playedMs <= wallMs, qPrintable(QString::number(s.playedMs)));
         if (end == End::CtrlN)  // the question held the game
             QVERIFY2(s.playedMs <= wallMs - player.questionHeldMs,
