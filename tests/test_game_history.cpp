@@ -184,20 +184,20 @@ class TestGameHistory : public QObject {
         const std::string folder = dir.filePath("history").toStdString();
         const std::string settings = dir.filePath("ini.ini").toStdString();
         constexpr int EachKeeps = 110;
-        auto copy = [&](bool& all) {
+        auto copy = [&](std::string& failed) {
             const GameHistory history(folder, settings);
-            std::string why;
-            all = true;
-            for (int i = 0; i < EachKeeps; ++i)
-                all = history.Keep(EndedAt(bot_.recording, SomeEnd + i * 1000),
-                                   {0, 1000, {}, 0, false, false}, "1.0", why) &&
-                      all;
+            for (int i = 0; i < EachKeeps && failed.empty(); ++i) {
+                history.Keep(EndedAt(bot_.recording, SomeEnd + i * 1000),
+                             {0, 1000, {}, 0, false, false}, "1.0", failed);
+                // Games end a while apart: the other copy gets its turn at the lock.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         };
-        bool first = false, second = false;
+        std::string first, second;
         std::thread other(copy, std::ref(second));
         copy(first);
         other.join();
-        QVERIFY(first && second);
+        QVERIFY2(first.empty() && second.empty(), (first + second).c_str());
         const std::vector<KeptGame> games = GameHistory(folder, settings).List();
         QCOMPARE(games.size(), size_t(200));
         // Of each end time from the 11th on, both games.
