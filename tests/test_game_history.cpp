@@ -2,6 +2,11 @@
 // with its summary and read back the newest first, its recording playing as
 // recorded; the oldest going beyond 200, two copies keeping at once, a
 // history that cannot be written, and the figures over it.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
@@ -208,21 +213,32 @@ class TestGameHistory : public QObject {
                 SomeEnd + (EachKeeps - 1 - int(i / 2)) * 1000);
     }
 
-    // A history that cannot be written says why, naming the file, and
-    // changes nothing.
+    // A history that cannot be written, or whose table's folder another
+    // program holds locked, says why and changes nothing.
+    void cannotBeWritten_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("why");  // what the reason holds
+        QTest::newRow("a file where its folder would be") << false << "in-the-way/";
+        QTest::newRow("the table's folder locked") << true << "holds the lock on the folder";
+    }
     void cannotBeWritten() {
+        QFETCH(bool, locked);
+        QFETCH(QString, why);
         QTemporaryDir dir;
-        WriteFileBytes(dir.filePath("history"), "a file where the folder would be");
-        const GameHistory history(dir.filePath("history").toStdString(),
-                                  dir.filePath("ini.ini").toStdString());
-        std::string why;
-        QVERIFY(!history.Keep(bot_.recording, {}, "1.0", why));
-        QVERIFY2(why.find(dir.filePath("history/").toStdString()) != std::string::npos &&
-                     why.find("に書き込めません") != std::string::npos,
-                 why.c_str());
-        QCOMPARE(FileBytes(dir.filePath("history")),
-                 QByteArray("a file where the folder would be"));
-        QVERIFY(history.List().empty());
+        const QString folder = dir.filePath(locked ? "history" : "in-the-way");
+        if (!locked) WriteFileBytes(folder, "a file where the folder would be");
+        const int lock = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(lock >= 0);
+        const auto unlock = qScopeGuard([&] { ::close(lock); });
+        if (locked) QCOMPARE(::flock(lock, LOCK_EX), 0);
+        const GameHistory history(folder.toStdString(), dir.filePath("ini.ini").toStdString());
+        std::string reason;
+        QVERIFY(!history.Keep(bot_.recording, {}, "1.0", reason));
+        QVERIFY2(reason.find(why.toStdString()) != std::string::npos, reason.c_str());
+        // Nothing more than there was.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 locked ? QStringList() : QStringList{"in-the-way"});
+        if (!locked) QCOMPARE(FileBytes(folder), QByteArray("a file where the folder would be"));
     }
 
     // The figures, practice games left out of every one.
