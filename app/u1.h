@@ -41,6 +41,8 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     WatchRoom watch{*this};
     // --watch: the window only shows a recording, and writes nothing.
     void ShowRecordingsOnly() { table.WriteNothing(); }
+    // Every game played, kept in the history.
+    KeptGames& Games() { return table.Games(); }
     // Ends the game when it is told to from outside (a quit signal, the
     // session ending): closes whatever box is open, then the window, as its
     // close button does.
@@ -89,6 +91,8 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     void SetTimerEnabled(bool enabled) override;
     std::optional<std::string> AskName() override;
     void HighScoresChanged() override { table.Changed(); }
+    void GameStarted() override { table.Games().Started(); }
+    void EndGameStarted() override { table.Games().Ending(); }
     uint32_t TimeOfDayMs() override;
     void PausedChanged() override;
     void WaitWhilePaused() override;
