@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QThread>
 #include <algorithm>
 
 #include "app/u1.h"
@@ -24,16 +23,17 @@ constexpr QRect MarkPlace(14, 39, 92, 12);
 }  // namespace
 
 // The recorded game's host: it draws and sounds in the window, and its
-// pauses take their time, shortened by the speed.
+// pauses take their time, shortened by the speed. Faster than its own pace
+// it draws at most once for each refresh of the screen.
 class WatchRoom::Host : public ScenarioHost {
   public:
-    Host(Tmainform& window, const int& speed)
-        : ScenarioHost(nullptr), window_(window), speed_(speed) {}
-    void RenderBoard() override { window_.RenderBoard(); }
+    Host(Tmainform& window, const int& speed, DrawPace& pace)
+        : ScenarioHost(nullptr), window_(window), speed_(speed), pace_(pace) {}
+    void RenderBoard() override { pace_.Ask(speed_ > 1); }
     void ShowPreviewTile(int box, int32_t color) override { window_.ShowPreviewTile(box, color); }
     void LabelsChanged() override { window_.LabelsChanged(); }
     void PlayCue(Cue cue) override { window_.PlayCue(cue); }
-    void Pause(int ms) override { QThread::msleep(static_cast<unsigned long>(ms / speed_)); }
+    void Pause(int ms) override { pace_.Sleep(ms / speed_); }
     void ProcessMessages() override {
         ScenarioHost::ProcessMessages();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -42,9 +42,11 @@ class WatchRoom::Host : public ScenarioHost {
   private:
     Tmainform& window_;
     const int& speed_;
+    DrawPace& pace_;
 };
 
-WatchRoom::WatchRoom(Tmainform& window) : window_(window) {
+WatchRoom::WatchRoom(Tmainform& window)
+    : window_(window), pace_(window, [this] { window_.RenderBoard(); }) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &WatchRoom::Step);
@@ -59,7 +61,7 @@ const Game& WatchRoom::Shown(const Game& own) const {
 bool WatchRoom::Start(const std::string& text, std::string& why) {
     if (Watching()) Stop();
     if (Watching()) return false;  // the last one is still stopping
-    auto host = std::make_unique<Host>(window_, speed_);
+    auto host = std::make_unique<Host>(window_, speed_, pace_);
     auto replay = std::make_unique<Replay>(*host);
     if (!replay->Load(text, why)) return false;
     host_ = std::move(host);
@@ -103,6 +105,7 @@ void WatchRoom::Stop() {
 
 void WatchRoom::Finish() {
     timer_.stop();
+    pace_.Drop();
     mark_->hide();
     replay_.reset();
     host_.reset();
@@ -146,7 +149,7 @@ void WatchRoom::Step() {
         return;
     }
     if (!ran) ended_ = true;  // looked over before it began: cannot happen
-    window_.RenderBoard();
+    pace_.Ask(speed_ > 1);
     ShowMark();
     StepWhenDue();
 }

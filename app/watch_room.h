@@ -10,6 +10,7 @@
 
 #include "app/input/gamepads.h"
 #include "game/replay.h"
+#include "view/draw_pace.h"
 
 class QKeyEvent;
 class QLabel;
@@ -67,6 +68,7 @@ class WatchRoom : public QObject {
     std::unique_ptr<Host> host_;
     std::unique_ptr<Replay> replay_;
     QTimer timer_;
+    DrawPace pace_;  // the recorded game's draws
     QElapsedTimer clock_;
     QLabel* mark_ = nullptr;
     int scale_ = 1;
