@@ -348,18 +348,15 @@ void Tmainform::ModeChanged() {
 void Tmainform::RenderBoard() {
     const Game& shown = ShownGame();
     ComposePlayfield(ura, bk, shown.board, shown.PieceA, shown.PieceB, sprites);
-    main->setPicture(ura);
-    main->repaint();
+    main->ShowAtOnce(ura);
     SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
     DrawGauge(deathbarura, shown.RiseThreshold, shown.LandingCount);
-    deathbar->setPicture(deathbarura);
-    deathbar->repaint();
+    deathbar->ShowAtOnce(deathbarura);
 }
 
 void Tmainform::ShowPreviewTile(int box, int32_t color) {
     TImage* preview = box == 1 ? next1 : next2;
-    preview->setPicture(PreviewTile(sprites, color));
-    preview->repaint();
+    preview->ShowAtOnce(PreviewTile(sprites, color));
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QThread>
 #include <algorithm>
 
 #include "records/recordings/recording_shelf.h"
@@ -22,15 +21,17 @@ constexpr QRect MarkPlace(14, 39, 92, 12);
 }  // namespace
 
 // The recorded game's host: it draws and sounds in the window, and its
-// pauses take their time, shortened by the speed.
+// pauses take their time, shortened by the speed. Faster than its own pace
+// it draws at most once for each refresh of the screen.
 class WatchRoom::Host : public ScenarioHost {
   public:
-    Host(Stage& stage, const int& speed) : ScenarioHost(nullptr), stage_(stage), speed_(speed) {}
-    void RenderBoard() override { stage_.RenderBoard(); }
+    Host(Stage& stage, const int& speed, DrawPace& pace)
+        : ScenarioHost(nullptr), stage_(stage), speed_(speed), pace_(pace) {}
+    void RenderBoard() override { pace_.Ask(speed_ > 1); }
     void ShowPreviewTile(int box, int32_t color) override { stage_.ShowPreviewTile(box, color); }
     void LabelsChanged() override { stage_.LabelsChanged(); }
     void PlayCue(Cue cue) override { stage_.PlayCue(cue); }
-    void Pause(int ms) override { QThread::msleep(static_cast<unsigned long>(ms / speed_)); }
+    void Pause(int ms) override { pace_.Sleep(ms / speed_); }
     void ProcessMessages() override {
         ScenarioHost::ProcessMessages();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -39,9 +40,11 @@ class WatchRoom::Host : public ScenarioHost {
   private:
     Stage& stage_;
     const int& speed_;
+    DrawPace& pace_;
 };
 
-WatchRoom::WatchRoom(Stage& stage) : stage_(stage) {
+WatchRoom::WatchRoom(Stage& stage)
+    : stage_(stage), pace_(stage.StageWidget(), [this] { stage_.RenderBoard(); }) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &WatchRoom::Step);
@@ -56,7 +59,7 @@ const Game* WatchRoom::Shown() const {
 bool WatchRoom::Start(const std::string& text, std::string& why) {
     if (Watching()) Stop();
     if (Watching()) return false;  // the last one is still stopping
-    auto host = std::make_unique<Host>(stage_, speed_);
+    auto host = std::make_unique<Host>(stage_, speed_, pace_);
     auto replay = std::make_unique<Replay>(*host);
     if (!replay->Load(text, why)) return false;
     host_ = std::move(host);
@@ -99,6 +102,7 @@ void WatchRoom::Stop() {
 
 void WatchRoom::Finish() {
     timer_.stop();
+    pace_.Drop();
     mark_->hide();
     replay_.reset();
     host_.reset();
@@ -138,7 +142,7 @@ void WatchRoom::Step() {
         return;
     }
     if (!ran) ended_ = true;  // looked over before it began: cannot happen
-    stage_.RenderBoard();
+    pace_.Ask(speed_ > 1);
     ShowMark();
     StepWhenDue();
 }
