@@ -4,11 +4,14 @@
 #include <string>
 
 // The command line's recordings: N, the place of an entry in the table as
-// shown (1 the top), or the path of a recording file.
+// shown (1 the top), a code of a recording ("wispet:..."), or the path of a
+// recording file.
 
-// The text of that recording and the file it is in; false with `why`, in
-// one line that names the file (and the line) where it could not be read.
+// The text of that recording; false with `why`, in one line that names the
+// file (and the line) where it could not be read.
 bool FindRecording(const QString& which, std::string& text, std::string& why);
+// How the messages name that recording: as given, a code cut short.
+QString RecordingShownAs(const QString& which);
 
 // --check-replay: plays it without a window and prints one line, the name,
 // the recorded score and the score reached. 0 when it reaches the recorded
@@ -16,5 +19,11 @@ bool FindRecording(const QString& which, std::string& text, std::string& why);
 // recording or it cannot be read.
 int CheckReplay(const QString& which);
 
-// --export-replay: writes entry N's recording to `file`. 0 once written, 2 when not.
+// --export-replay: writes entry N's recording to `file`; a file there that
+// is no recording, or a folder that does not exist, is refused. 0 once
+// written, 2 when not.
 int ExportReplay(const QString& which, const QString& file);
+
+// --share-code: prints the recording's code, one line. 0 once printed, 2 when
+// there is no such recording or it cannot be read.
+int PrintShareCode(const QString& which);
