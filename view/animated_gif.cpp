@@ -75,14 +75,25 @@ void AnimatedGif::Add(const QImage& picture, int64_t atUs) {
     }
     if (picture == pending_) return;
     const int64_t delay = Hundredths(atUs) - writtenCs_;
-    if (delay >= ShortestDelay) Write(pending_, delay);
+    if (delay >= ShortestDelay && error_.empty()) {
+        if (!headed_) WriteHeader(pending_);
+        // The first picture never gives way: it shows the game as it begins,
+        // and what it takes too long the pictures after it give back.
+        const std::vector<Part> parts = Parts(pending_);
+        const int64_t least = ShortestDelay * static_cast<int64_t>(parts.size());
+        if (delay >= least || shown_.isNull()) Write(pending_, parts, std::max(delay, least));
+    }
     pending_ = picture;
 }
 
 bool AnimatedGif::Finish(int64_t endUs, std::string& why) {
     if (pending_.isNull() && error_.empty()) error_ = "no picture to write";
-    if (!pending_.isNull())
-        Write(pending_, std::max<int64_t>(Hundredths(endUs) - writtenCs_, ShortestDelay));
+    if (!pending_.isNull() && error_.empty()) {
+        if (!headed_) WriteHeader(pending_);
+        const std::vector<Part> parts = Parts(pending_);
+        const int64_t least = ShortestDelay * static_cast<int64_t>(parts.size());
+        Write(pending_, parts, std::max(Hundredths(endUs) - writtenCs_, least));
+    }
     int error = 0;
     if (EGifCloseFile(gif_, &error) == GIF_ERROR && error_.empty())
         error_ = file_.error() != QFileDevice::NoError ? file_.errorString().toStdString()
@@ -98,7 +109,7 @@ bool AnimatedGif::Finish(int64_t endUs, std::string& why) {
 bool AnimatedGif::Takes(Pixels pixels, const QImage& picture, int x, int y) const {
     const QRgb colour = PixelAt(picture, x, y);
     if (!shown_.isNull() && colour == PixelAt(shown_, x, y)) return false;
-    return (palette_.count(colour) > 0) == (pixels == Pixels::Own);
+    return pixels == Pixels::All || (palette_.count(colour) > 0) == (pixels == Pixels::Own);
 }
 
 QRect AnimatedGif::Around(Pixels pixels, const QImage& picture, QRect area) const {
@@ -109,26 +120,40 @@ QRect AnimatedGif::Around(Pixels pixels, const QImage& picture, QRect area) cons
     return around;
 }
 
-void AnimatedGif::Write(const QImage& picture, int64_t delay) {
-    if (!error_.empty()) return;
-    if (shown_.isNull()) WriteHeader(picture);
-    std::vector<std::pair<Pixels, QRect>> parts;
-    if (const QRect own = Around(Pixels::Own, picture, picture.rect()); !own.isEmpty())
-        parts.emplace_back(Pixels::Own, own);
-    std::vector<QRect> others;
-    SplitOthers(picture, picture.rect(), others);
-    for (const QRect& part : others) parts.emplace_back(Pixels::Others, part);
+std::vector<AnimatedGif::Part> AnimatedGif::Parts(const QImage& picture) const {
+    const QRect all = Around(Pixels::All, picture, picture.rect());
     // Nothing changed: a clear pixel shows the time.
-    if (parts.empty()) parts.emplace_back(Pixels::Own, QRect(0, 0, 1, 1));
+    if (all.isEmpty()) return {{Pixels::Own, QRect(0, 0, 1, 1)}};
+    std::unordered_set<QRgb> colours;
+    bool own = true;
+    for (int y = all.top(); y <= all.bottom(); ++y)
+        for (int x = all.left(); x <= all.right(); ++x)
+            if (Takes(Pixels::All, picture, x, y)) {
+                colours.insert(PixelAt(picture, x, y));
+                own = own && palette_.count(PixelAt(picture, x, y)) > 0;
+            }
+    if (own) return {{Pixels::Own, all}};
+    if (colours.size() <= MostColours) return {{Pixels::All, all}};
+    std::vector<Part> parts;
+    if (const QRect mine = Around(Pixels::Own, picture, all); !mine.isEmpty())
+        parts.push_back({Pixels::Own, mine});
+    std::vector<QRect> others;
+    SplitOthers(picture, all, others);
+    for (const QRect& area : others) parts.push_back({Pixels::Others, area});
+    return parts;
+}
+
+void AnimatedGif::Write(const QImage& picture, const std::vector<Part>& parts, int64_t delay) {
     // Every part but the last shows the shortest time; the last, what is left.
     const int64_t left = delay - ShortestDelay * static_cast<int64_t>(parts.size() - 1);
     for (size_t i = 0; i < parts.size(); ++i)
-        WriteImage(parts[i].first, picture, parts[i].second,
-                   i + 1 < parts.size() ? ShortestDelay : std::max<int64_t>(left, ShortestDelay));
+        WriteImage(parts[i].pixels, picture, parts[i].area,
+                   i + 1 < parts.size() ? ShortestDelay : left);
     shown_ = picture;
 }
 
 void AnimatedGif::WriteHeader(const QImage& first) {
+    headed_ = true;
     // The commonest colours of the first picture are the file's own.
     std::unordered_map<QRgb, int64_t> counts;
     for (int y = 0; y < first.height(); ++y)
@@ -183,7 +208,7 @@ void AnimatedGif::WriteImage(Pixels pixels, const QImage& picture, QRect area, i
     if (!error_.empty()) return;
     std::unordered_map<QRgb, int> local;
     std::vector<QRgb> colours;
-    if (pixels == Pixels::Others)
+    if (pixels != Pixels::Own)
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
                 if (Takes(pixels, picture, x, y) &&

@@ -14,8 +14,9 @@ struct GifFileType;
 // picture's commonest colours make the file's own palette, and the pixels of
 // a picture in other colours (the edges of the letters, mostly) follow in
 // images of their own palettes, at most 255 colours each, shown a moment
-// after the rest. Only what changed since the picture before is written,
-// the rest left clear. A picture shown for less than 20 ms (which viewers
+// after the rest; a picture that brings few new colours is written in a
+// palette of its own. Only what changed since the picture before is
+// written, the rest left clear. A picture shown for less than 20 ms (which viewers
 // play slowly) gives way to the next, its time going to that one; the time
 // each shows is rounded to hundredths of a second (GIF's unit) with the
 // rounding carried on, so that the whole lasts as long as it should.
@@ -40,11 +41,20 @@ class AnimatedGif {
     static constexpr int ShortestDelay = 2;
 
   private:
-    // Writes the picture, shown for `delay` hundredths of a second.
-    void Write(const QImage& picture, int64_t delay);
+    // The changed pixels: all of them, those in the file's own colours, or
+    // those in others.
+    enum class Pixels { All, Own, Others };
+    struct Part {
+        Pixels pixels;
+        QRect area;
+    };
+    // The images that write what changed in the picture: one where its
+    // colours fit a palette, else those in the file's colours, then the
+    // others in parts of at most 255 colours each.
+    std::vector<Part> Parts(const QImage& picture) const;
+    // Writes the picture in these parts, shown for `delay` hundredths of a second.
+    void Write(const QImage& picture, const std::vector<Part>& parts, int64_t delay);
     void WriteHeader(const QImage& first);
-    // The changed pixels in the file's own colours, or those in others.
-    enum class Pixels { Own, Others };
     bool Takes(Pixels pixels, const QImage& picture, int x, int y) const;
     // The rectangle around the pixels taken in `area`; empty for none.
     QRect Around(Pixels pixels, const QImage& picture, QRect area) const;
@@ -62,4 +72,5 @@ class AnimatedGif {
     QImage pending_;                         // the picture in hand, not written yet
     QImage shown_;                           // the picture as the file shows it so far
     int64_t writtenCs_ = 0;                  // the time written so far
+    bool headed_ = false;                    // the file's header is written
 };

@@ -37,8 +37,7 @@ std::string Base64(std::string_view bytes) {
     return text;
 }
 
-// The bytes of base64 text; false for a character outside the alphabet or a
-// length that no whole number of bytes gives.
+// The bytes of base64 text; false for a character outside the alphabet.
 bool FromBase64(std::string_view text, std::string& bytes) {
     static const std::array<int, 256> values = [] {
         std::array<int, 256> v;
@@ -46,7 +45,6 @@ bool FromBase64(std::string_view text, std::string& bytes) {
         for (size_t i = 0; i < Alphabet.size(); ++i) v[static_cast<uint8_t>(Alphabet[i])] = int(i);
         return v;
     }();
-    if (text.size() % 4 == 1) return false;
     bytes.clear();
     bytes.reserve(text.size() * 3 / 4);
     uint32_t bits = 0;
@@ -117,15 +115,18 @@ bool ReadShareCode(std::string_view code, std::string& recording, std::string& w
     }
     const std::string_view text = code.substr(ShareCodePrefix.size());
     std::string stream;
-    // Of the last character, only the bits that make whole bytes count: the
-    // text that those bytes give back is the only one taken.
-    if (!FromBase64(text, stream) || Base64(stream) != text) {
+    if (!FromBase64(text, stream)) {
         why = "not a code of a recording: it holds what no code holds";
         return false;
     }
     switch (Expand(stream, recording)) {
         case Expanded::Whole:
-            return true;
+            // Only the code the recording gives is taken: a changed character
+            // can expand to the same text (the spare bits of the last
+            // character, a copy from another place of the same words).
+            if (ShareCode(recording) == code) return true;
+            why = "a code with a character changed, left out or added";
+            break;
         case Expanded::TooLarge:
             why = "larger than " + Megabytes() + " once expanded";
             break;

@@ -15,6 +15,8 @@ bool IsShareCode(std::string_view text);
 
 // The recording a code holds. False, with `why`, for a text that is no code,
 // a code with a character changed, left out or added, or one that holds more
-// than a recording may (LargestRecording, compressed or expanded). The text
-// is taken exactly as it stands: no blank or line break around it.
+// than a recording may (LargestRecording, compressed or expanded). A code is
+// read only if it is the very code of what it holds (zlib packs a text the
+// same way every time). The text is taken exactly as it stands: no blank or
+// line break around it.
 bool ReadShareCode(std::string_view code, std::string& recording, std::string& why);
