@@ -79,7 +79,8 @@ class TestDesktop : public QObject {
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "^$";
         QTest::newRow("--help names the recordings' options")
             << QStringList{"--help"} << 0
-            << "--watch <N\\|FILE>.*--check-replay <N\\|FILE>.*--export-replay <N FILE>"
+            << "--watch <N\\|FILE\\|CODE>.*--check-replay <N\\|FILE\\|CODE>.*--export-replay <N "
+               "FILE>.*--share-code <N\\|FILE>.*--export-animation <N\\|FILE OUT.gif>"
             << "^$";
         QTest::newRow("a place beyond the table")
             << QStringList{"--check-replay", "7"} << 2 << "^$"
@@ -96,8 +97,13 @@ class TestDesktop : public QObject {
                                         << "^wispet: Unknown option 'bogus'.\\n" + usage.mid(1);
         QTest::newRow("unknown option beside --help") << QStringList{"--help", "-x"} << 2 << "^$"
                                                       << "Unknown option 'x'";
-        QTest::newRow("an argument") << QStringList{"level2"} << 2 << "^$"
-                                     << "^wispet: Unexpected argument 'level2'.\\n";
+        QTest::newRow("a file to watch that is not there")
+            << QStringList{"level2"} << 2 << "^$"
+            << "^Wispet: /\\S*/level2: no such file\\n$";
+        QTest::newRow("two files") << QStringList{"level1", "level2"} << 2 << "^$"
+                                   << "^wispet: Unexpected argument 'level1'.\\n";
+        QTest::newRow("--watch and a file") << QStringList{"--watch", "1", "level2"} << 2 << "^$"
+                                            << "^wispet: Unexpected argument 'level2'.\\n";
     }
     void commandLine() {
         QFETCH(QStringList, arguments);

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>Animation</name>
+    <message>
+        <source>the scale is a whole number from 1 to 8: %1</source>
+        <extracomment>ja: 大キサハ 1 カラ 8 マデノ整数: %1</extracomment>
+        <translation>大キサハ 1 カラ 8 マデノ整数: %1</translation>
+    </message>
+    <message>
+        <source>the speed is 1, 2, 4 or 8: %1</source>
+        <extracomment>ja: 速サハ 1、2、4 又ハ 8: %1</extracomment>
+        <translation>速サハ 1、2、4 又ハ 8: %1</translation>
+    </message>
+    <message>
+        <source>%1: no such folder: %2</source>
+        <extracomment>ja: %1: 其ノ様ナ フォルダー ハアリマセン: %2</extracomment>
+        <translation>%1: 其ノ様ナ フォルダー ハアリマセン: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a GIF picture: it is left as it is</source>
+        <extracomment>ja: %1: GIF 画像デハナイノデ、其ノママニシマス</extracomment>
+        <translation>%1: GIF 画像デハナイノデ、其ノママニシマス</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1, a %2.</source>
@@ -34,11 +57,6 @@
         <translation>余計ナ引数 &apos;%1&apos; ガアリマス。</translation>
     </message>
     <message>
-        <source>Watch a recording in the window: N, an entry of the table (1 to 6), or a FILE.</source>
-        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、又ハ記録ノ FILE。</extracomment>
-        <translation>記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、又ハ記録ノ FILE。</translation>
-    </message>
-    <message>
         <source>Play a recording without a window and say whether it reaches its score: exit 0 if so, 1 if not, 2 if it cannot be read.</source>
         <extracomment>ja: 記録ヲ窓ナシデ確カメル。終了状態 0 記録通リ、1 違ウ、2 読メナイ。</extracomment>
         <translation>記録ヲ窓ナシデ確カメル。終了状態 0 記録通リ、1 違ウ、2 読メナイ。</translation>
@@ -57,6 +75,46 @@
         <source>Start fullscreen.</source>
         <extracomment>ja: 全画面デ始メル。</extracomment>
         <translation>全画面デ始メル。</translation>
+    </message>
+    <message>
+        <source>Watch a recording in the window: N, an entry of the table (1 to 6), a FILE, or a code (wispet:...). A FILE alone does the same.</source>
+        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、又ハ記録ノ FILE、又ハ記録ノ符号 (wispet:…)。</extracomment>
+        <translation>記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、又ハ記録ノ FILE、又ハ記録ノ符号 (wispet:…)。</translation>
+    </message>
+    <message>
+        <source>Print the recording as one line of text (wispet:...), to paste where a file cannot go.</source>
+        <extracomment>ja: 記録ヲ一行ノ符号 (wispet:…) ニシテ出ス。貼リ付ケテ渡セル。</extracomment>
+        <translation>記録ヲ一行ノ符号 (wispet:…) ニシテ出ス。貼リ付ケテ渡セル。</translation>
+    </message>
+    <message>
+        <source>Write the game as an animated GIF picture to OUT.gif.</source>
+        <extracomment>ja: 記録ヲ動ク GIF 画像ニシテ OUT.gif ニ書キ出ス。</extracomment>
+        <translation>記録ヲ動ク GIF 画像ニシテ OUT.gif ニ書キ出ス。</translation>
+    </message>
+    <message>
+        <source>With --export-animation: the picture S times enlarged (1 to 8; 1 unless given).</source>
+        <extracomment>ja: GIF ノ大キサ: S 倍 (1 カラ 8、既定 1)。</extracomment>
+        <translation>GIF ノ大キサ: S 倍 (1 カラ 8、既定 1)。</translation>
+    </message>
+    <message>
+        <source>With --export-animation: X times the game&apos;s pace (1, 2, 4 or 8; 1 unless given).</source>
+        <extracomment>ja: GIF ノ速サ: 遊戯ノ X 倍 (1、2、4 又ハ 8、既定 1)。</extracomment>
+        <translation>GIF ノ速サ: 遊戯ノ X 倍 (1、2、4 又ハ 8、既定 1)。</translation>
+    </message>
+    <message>
+        <source>--export-replay and --export-animation go one at a time.</source>
+        <extracomment>ja: --export-replay ト --export-animation ハ一ツズツ。</extracomment>
+        <translation>--export-replay ト --export-animation ハ一ツズツ。</translation>
+    </message>
+    <message>
+        <source>--export-animation takes N or a FILE, and OUT.gif.</source>
+        <extracomment>ja: --export-animation ニハ N 又ハ FILE ト OUT.gif ガ要リマス。</extracomment>
+        <translation>--export-animation ニハ N 又ハ FILE ト OUT.gif ガ要リマス。</translation>
+    </message>
+    <message>
+        <source>--scale and --speed go with --export-animation.</source>
+        <extracomment>ja: --scale ト --speed ハ --export-animation ト共ニ。</extracomment>
+        <translation>--scale ト --speed ハ --export-animation ト共ニ。</translation>
     </message>
 </context>
 <context>

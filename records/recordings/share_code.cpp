@@ -105,6 +105,7 @@ bool IsShareCode(std::string_view text) {
 }
 
 bool ReadShareCode(std::string_view code, std::string& recording, std::string& why) {
+    recording.clear();
     if (!IsShareCode(code)) {
         why = "not a code of a recording: it does not start with " + std::string(ShareCodePrefix);
         return false;
