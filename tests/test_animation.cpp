@@ -100,8 +100,8 @@ std::optional<Decoded> Decode(const QString& path) {
         DGifSavedExtensionToGCB(gif, i, &control);
         for (int e = 0; e < image.ExtensionBlockCount; ++e)
             d.loops = d.loops || image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE;
-        const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap
-                                                             : gif->SColorMap;
+        const ColorMapObject* map =
+            image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
         const GifImageDesc& at = image.ImageDesc;
         for (int y = 0; y < at.Height; ++y)
             for (int x = 0; x < at.Width; ++x) {
@@ -218,7 +218,8 @@ class TestAnimation : public QObject {
                 ++givenWay;
                 continue;
             }
-            QVERIFY2(starts.erase(frames[k].start) == 1, qPrintable(where + ": no image begins it"));
+            QVERIFY2(starts.erase(frames[k].start) == 1,
+                     qPrintable(where + ": no image begins it"));
             chainFrames += frames[k].inChain;
         }
         QVERIFY(chainFrames > 0);

@@ -37,8 +37,8 @@ std::string CodeOfStream(const std::string& bytes) {
     compress2(reinterpret_cast<Bytef*>(stream.data()), &size,
               reinterpret_cast<const Bytef*>(bytes.data()), uLong(bytes.size()), 1);
     stream.resize(size);
-    QByteArray base64 = QByteArray::fromStdString(stream).toBase64(
-        QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    QByteArray base64 = QByteArray::fromStdString(stream).toBase64(QByteArray::Base64UrlEncoding |
+                                                                   QByteArray::OmitTrailingEquals);
     return "wispet:" + base64.toStdString();
 }
 
@@ -104,7 +104,8 @@ class TestShareCode : public QObject {
         row("not a code", "# wispet recording 2", "does not start with wispet:");
         row("its prefix alone", "wispet:", "changed, left out or added");
         row("the standard alphabet", "wispet:eNo/+w", "holds what no code holds");
-        row("over the bound compressed", "wispet:" + std::string((LargestRecording * 4) / 3 + 8, 'A'),
+        row("over the bound compressed",
+            "wispet:" + std::string((LargestRecording * 4) / 3 + 8, 'A'),
             "a code larger than 4 MiB");
         row("over the bound expanded", CodeOfStream(std::string(LargestRecording + 1, '#')),
             "larger than 4 MiB once expanded");

@@ -27,12 +27,13 @@ QByteArray Svg(const QImage& wisp) {
             int end = x + 1;
             while (end < wisp.width() && wisp.pixel(end, y) == colour) ++end;
             if (qAlpha(colour) != 0)
-                svg += QString("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"%4\"/>\n")
-                           .arg(x)
-                           .arg(y)
-                           .arg(end - x)
-                           .arg(QColor(colour).name())
-                           .toUtf8();
+                svg +=
+                    QString("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"%4\"/>\n")
+                        .arg(x)
+                        .arg(y)
+                        .arg(end - x)
+                        .arg(QColor(colour).name())
+                        .toUtf8();
             x = end;
         }
     return svg + "</svg>\n";
