@@ -32,13 +32,11 @@ void Say(const QString& text) {
 // has taken a second: on one line rewritten on a terminal, else a line each.
 class Progress {
   public:
-    Progress(const QString& file, int64_t totalMs) : file_(file), totalMs_(totalMs) {
-        clock_.start();
-    }
-    void At(int64_t ms) {
+    explicit Progress(const QString& file) : file_(file) { clock_.start(); }
+    void At(int percent) {
         if (clock_.elapsed() < 1000 * (shown_ + 1)) return;
         shown_ = clock_.elapsed() / 1000;
-        Show(totalMs_ > 0 ? static_cast<int>(100 * ms / totalMs_) : 0);
+        Show(percent);
     }
     void Done() {
         if (shown_ > 0) Show(100);
@@ -54,7 +52,6 @@ class Progress {
     }
 
     const QString file_;
-    const int64_t totalMs_;
     const bool terminal_ = ::isatty(STDERR_FILENO) == 1;
     QElapsedTimer clock_;
     int64_t shown_ = 0;  // seconds when it was shown last
@@ -70,6 +67,47 @@ int Number(const QString& text, int most, bool (*allowed)(int)) {
 
 }  // namespace
 
+bool WriteAnimation(const std::string& text, const QString& shownAs, const QString& file, int scale,
+                    int speed, QString& why, const std::function<void(int)>& progress) {
+    // Played once through without drawing: a recording that cannot be played
+    // is refused before anything is written, and the progress knows its length.
+    std::string reason;
+    int64_t lengthMs = 0;
+    if (!RecordingFrames().Play(text, {}, lengthMs, reason)) {
+        why = shownAs + ": " + QString::fromStdString(reason);
+        return false;
+    }
+    const QFileInfo target(file);
+    if (!target.absoluteDir().exists()) {
+        //: ja: %1: 其ノ様ナ フォルダー ハアリマセン: %2
+        why = Animation::tr("%1: no such folder: %2").arg(file, target.absolutePath());
+        return false;
+    }
+    if (target.exists()) {
+        QFile old(file);
+        if (!target.isFile() || !old.open(QIODevice::ReadOnly) || !old.read(4).startsWith("GIF8")) {
+            //: ja: %1: GIF 画像デハナイノデ、其ノママニシマス
+            why = Animation::tr("%1: not a GIF picture: it is left as it is").arg(file);
+            return false;
+        }
+    }
+    AnimatedGif gif;
+    RecordingFrames frames(scale);
+    int64_t endMs = 0;
+    const bool written = gif.Open(file, reason) &&
+                         frames.Play(
+                             text,
+                             [&](const QImage& picture, int64_t atMs) {
+                                 gif.Add(picture, atMs * 1000 / speed);
+                                 if (progress && lengthMs > 0)
+                                     progress(static_cast<int>(100 * atMs / lengthMs));
+                             },
+                             endMs, reason) &&
+                         gif.Finish(endMs * 1000 / speed + LastPictureMs * 1000, reason);
+    if (!written) why = file + ": " + QString::fromStdString(reason);
+    return written;
+}
+
 int ExportAnimation(const QString& which, const QString& file, const AnimationAsked& asked) {
     const int scale = Number(asked.scale, LargestScale, [](int) { return true; });
     if (scale == 0) {
@@ -83,50 +121,16 @@ int ExportAnimation(const QString& which, const QString& file, const AnimationAs
         Say(Animation::tr("the speed is 1, 2, 4 or 8: %1").arg(asked.speed));
         return 2;
     }
-    std::string text, why;
-    if (!FindRecording(which, text, why)) {
-        Say(QString::fromStdString(why));
+    std::string text, found;
+    if (!FindRecording(which, text, found)) {
+        Say(QString::fromStdString(found));
         return 2;
     }
-    // Played once through without drawing: a recording that cannot be played
-    // is refused before anything is written, and the progress knows its length.
-    int64_t lengthMs = 0;
-    if (!RecordingFrames().Play(text, {}, lengthMs, why)) {
-        Say(RecordingShownAs(which) + ": " + QString::fromStdString(why));
-        return 2;
-    }
-    const QFileInfo target(file);
-    if (!target.absoluteDir().exists()) {
-        //: ja: %1: 其ノ様ナ フォルダー ハアリマセン: %2
-        Say(Animation::tr("%1: no such folder: %2").arg(file, target.absolutePath()));
-        return 2;
-    }
-    if (target.exists()) {
-        QFile old(file);
-        if (!target.isFile() || !old.open(QIODevice::ReadOnly) || !old.read(4).startsWith("GIF8")) {
-            //: ja: %1: GIF 画像デハナイノデ、其ノママニシマス
-            Say(Animation::tr("%1: not a GIF picture: it is left as it is").arg(file));
-            return 2;
-        }
-    }
-
-    AnimatedGif gif;
-    if (!gif.Open(file, why)) {
-        Say(file + ": " + QString::fromStdString(why));
-        return 2;
-    }
-    Progress progress(file, lengthMs);
-    RecordingFrames frames(scale);
-    int64_t endMs = 0;
-    frames.Play(
-        text,
-        [&](const QImage& picture, int64_t atMs) {
-            gif.Add(picture, atMs * 1000 / speed);
-            progress.At(atMs);
-        },
-        endMs, why);
-    if (!gif.Finish(endMs * 1000 / speed + LastPictureMs * 1000, why)) {
-        Say(file + ": " + QString::fromStdString(why));
+    Progress progress(file);
+    QString why;
+    if (!WriteAnimation(text, RecordingShownAs(which), file, scale, speed, why,
+                        [&](int percent) { progress.At(percent); })) {
+        Say(why);
         return 2;
     }
     progress.Done();

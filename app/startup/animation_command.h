@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <string>
 
 // How the animation is asked for: as the command line gives it, unchecked.
 struct AnimationAsked {
@@ -14,3 +16,12 @@ struct AnimationAsked {
 // when the recording cannot be played, the scale or the speed makes no
 // sense, or the file cannot be written, with nothing written.
 int ExportAnimation(const QString& which, const QString& file, const AnimationAsked& asked);
+
+// Writes a recording's text to `file` as that animated GIF, at a whole scale
+// and 1, 2, 4 or 8 times the game's pace; `progress` is told how far it is,
+// in percent, as it goes. False with `why`, in one line that names the
+// recording (as `shownAs`) or the file, with nothing written, when the
+// recording cannot be played, a file there is no GIF picture, its folder is
+// not there or the file cannot be written. The window's export calls it too.
+bool WriteAnimation(const std::string& text, const QString& shownAs, const QString& file, int scale,
+                    int speed, QString& why, const std::function<void(int)>& progress = {});
