@@ -24,7 +24,7 @@ echo "== the file type of a recording =="
 # shared-mime-info takes it: a database made of it alone holds the type.
 mkdir -p "$work/mime/packages"
 cp "$work"/tree/usr/share/mime/packages/*.xml "$work/mime/packages/"
-update-mime-database "$work/mime"
+XDG_DATA_DIRS="$work" update-mime-database "$work/mime"
 grep -qx "application/x-wispet-recording" "$work/mime/types" ||
     { echo "the package installs no type of recordings" >&2; exit 1; }
 ls "$work"/tree/usr/share/man/ja/man6/wispet.6.gz "$work"/tree/usr/share/icons/hicolor/256x256/apps/*.png \

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
-#include <span>
 
 #include "app/input/controls.h"
 #include "app/startup/animation_command.h"
@@ -39,14 +38,14 @@ int Columns(const QString& text) {
     return columns;
 }
 
-QString KeysText(const ControlHelp& control) {
+QString KeysText(const ControlLine& control) {
     return (control.setIn ? "  " : "") + ControlText(control.keys);
 }
 
-// The rows of a list of controls, their keys in one column.
-QString Rows(std::span<const ControlHelp> controls, int keysWidth) {
+// The lines of a list of controls, their keys in one column.
+QString Rows(const std::vector<ControlLine>& controls, int keysWidth) {
     QString rows;
-    for (const ControlHelp& control : controls) {
+    for (const ControlLine& control : controls) {
         const QString keys = KeysText(control);
         rows += "\n  " + keys;
         if (*control.does)
@@ -56,18 +55,18 @@ QString Rows(std::span<const ControlHelp> controls, int keysWidth) {
 }
 
 QString Description() {
+    const std::vector<ControlLine> keys = KeyLines(), pad = PadLines();
     int keysWidth = 0;
-    for (std::span<const ControlHelp> controls :
-         {std::span<const ControlHelp>(Controls), std::span<const ControlHelp>(PadControls)})
-        for (const ControlHelp& control : controls)
+    for (const std::vector<ControlLine>* controls : {&keys, &pad})
+        for (const ControlLine& control : *controls)
             keysWidth = std::max(keysWidth, Columns(KeysText(control)));
     //: ja: %1: %2。
     QString text = CommandLineText::tr("%1, a %2.");
     text = text.arg(ProgramName, QCoreApplication::translate("Identity", ProgramSummary));
     //: ja: キー:
-    text += "\n\n" + CommandLineText::tr("Keys:") + Rows(Controls, keysWidth);
+    text += "\n\n" + CommandLineText::tr("Keys:") + Rows(keys, keysWidth);
     //: ja: ゲームコントローラー:
-    text += "\n\n" + CommandLineText::tr("A game controller:") + Rows(PadControls, keysWidth);
+    text += "\n\n" + CommandLineText::tr("A game controller:") + Rows(pad, keysWidth);
     return text;
 }
 
