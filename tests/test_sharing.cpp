@@ -11,34 +11,21 @@
 
 #include "support/file_bytes.h"
 #include "support/game_copy.h"
+#include "support/program_answer.h"
 
 namespace {
 
 const QString Recording = WISPET_SOURCE_DIR "/tools/fuzz/replays/real-game.replay";
-
-struct Answer {
-    int status = -1;
-    QString out, err;
-};
 
 // A player's session has a folder of its own for the running programs.
 const QTemporaryDir RuntimeFolder;
 
 Answer Run(const QString& folder, const QStringList& arguments,
            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
-    QProcess game;
     QProcessEnvironment session = env;
     session.insert("SDL_AUDIODRIVER", "dummy");
     session.insert("XDG_RUNTIME_DIR", RuntimeFolder.path());
-    game.setProcessEnvironment(session);
-    game.setWorkingDirectory(folder);
-    game.start(WISPET_EXE, arguments);
-    Answer answer;
-    if (!game.waitForFinished(60000)) return answer;
-    answer.status = game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -2;
-    answer.out = QString::fromLocal8Bit(game.readAllStandardOutput());
-    answer.err = QString::fromLocal8Bit(game.readAllStandardError());
-    return answer;
+    return RunProgram(WISPET_EXE, folder, arguments, session);
 }
 
 // Everything under a folder, as "name: bytes" lines.
