@@ -226,6 +226,12 @@ void AnimatedGif::WriteImage(Pixels pixels, const QImage& picture, QRect area, i
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&control, extension);
     std::vector<GifPixelType> line(static_cast<size_t>(area.width()));
+    // giflib keeps a copy of the last image's palette, and forgets it
+    // without freeing it when an image comes without one.
+    if (!map && gif_->Image.ColorMap) {
+        GifFreeMapObject(gif_->Image.ColorMap);
+        gif_->Image.ColorMap = nullptr;
+    }
     if (Check(
             EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension)) &&
         Check(
