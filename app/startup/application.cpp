@@ -30,3 +30,11 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     QLoggingCategory::setFilterRules(QString());
     return app;
 }
+
+std::unique_ptr<QApplication> OpenOffscreenApplication(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"})
+        qunsetenv(scaling);
+    return std::make_unique<QApplication>(argc, argv);
+}
