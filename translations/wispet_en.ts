@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, a FILE, or a code (wispet:...). A FILE alone does the same.</source>
-        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE、又ハ記録ノ 符号 (wispet:…)。FILE 一ツダケデモ同ジ。</extracomment>
+        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE、又ハ記録ノ符号 (wispet:…)。FILE 一ツダケデモ同ジ。</extracomment>
         <translation>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, a FILE, or a code (wispet:...). A FILE alone does the same.</translation>
     </message>
     <message>
