@@ -19,6 +19,7 @@
 #include "view/art.h"
 #include "view/first_frame.h"
 #include "view/layout.h"
+#include "view/looks.h"
 #include "view/skin.h"
 #include "view/sprites.h"
 
@@ -67,6 +68,9 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     int LargestWindowScale() const { return sizes.Largest(); }
     void SetFullscreen(bool on) { sizes.SetFullscreen(on); }
     bool Fullscreen() const { return sizes.Fullscreen(); }
+    // The figures' look, in the well and the preview boxes, drawn anew at once.
+    void SetLook(Look look);
+    Look CurrentLook() const { return look_; }
     void SetSoundOn(bool on) { sound.SetOn(on); }
     bool SoundOn() const { return sound.On(); }
 
@@ -157,6 +161,8 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
     bool padLast_ = false;          // the player's last press was a controller's
+    Look look_ = Look::Standard;
+    int32_t previewColors_[2] = {};  // what next1 and next2 show
     WindowSizes sizes{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
     FirstFrameWatch firstFrame_{[this] { FirstFrameShown(); }};
 
