@@ -52,9 +52,14 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     TNameform& Nameform();
     // The game controllers, started a little after the first frame. They
     // steer only while one of the game's windows is the active one; one
-    // pulled out pauses a running game.
+    // pulled out pauses a running game, and the pause cover names a key
+    // again once the one used last has gone.
     Gamepads gamepads{{[this] { return InFront(); }, [this](PadPress press) { PadPressed(press); },
-                       [this] { PauseByItself(); }, [this] { return !game.Idle && !Paused(); }}};
+                       [this](bool usedLast) {
+                           if (usedLast) SetPadLast(false);
+                           PauseByItself();
+                       },
+                       [this] { return !game.Idle && !Paused(); }}};
 
     // The player's options as they are now, and as the window takes them:
     // the size is brought into 1 to LargestWindowScale().
