@@ -78,8 +78,9 @@ TControlsBox::TControlsBox(QWidget* owner) : QDialog(owner) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rows);
     layout->addWidget(buttons);
+    // Never smaller than two thirds of the window's own size, still read at a glance.
     FitBox(*this, *rows, AtWindowScale(DefaultFont(), owner), BoxRoom(owner),
-           DefaultFont().pixelSize());
+           DefaultFont().pixelSize() * 2 / 3);
 }
 
 void TControlsBox::showEvent(QShowEvent* event) {

@@ -118,32 +118,32 @@ void BoxRows::LayOut(int columns) {
 void FitBox(QDialog& box, BoxRows& rows, const QFont& font, QSize room, int smallest) {
     const int largest = std::max(font.pixelSize(), 1);
     smallest = std::clamp(smallest, 1, largest);
-    auto fits = [&](int size, int columns) {
+    // How far the box at that size in that many columns reaches beyond the room.
+    auto beyond = [&](int size, int columns) {
         QFont sized = font;
         sized.setPixelSize(size);
         box.setFont(sized);
         rows.LayOut(columns);
         box.layout()->activate();
         const QSize wanted = box.sizeHint().expandedTo(box.minimumSizeHint());
-        return wanted.width() <= room.width() && wanted.height() <= room.height();
+        return std::max(wanted.width() - room.width(), 0) +
+               std::max(wanted.height() - room.height(), 0);
     };
     // The largest size at which the rows fit in some number of columns, and
-    // the fewest columns at that size.
-    int bestSize = smallest, bestColumns = MostBoxColumns;
-    for (int columns = 1; columns <= MostBoxColumns; ++columns) {
-        if (bestSize == largest && bestColumns < columns) break;
-        int low = smallest, high = largest, found = 0;
-        while (low <= high) {  // the sizes that fit end somewhere from the top down
-            const int size = (low + high) / 2;
-            if (fits(size, columns))
-                found = size, low = size + 1;
-            else
-                high = size - 1;
+    // the fewest columns at that size; where none fits, the smallest size in
+    // the columns that reach least beyond the room.
+    int bestSize = 0, bestColumns = 1, leastBeyond = std::numeric_limits<int>::max();
+    for (int columns = 1; columns <= MostBoxColumns && bestSize < largest; ++columns) {
+        int found = 0;
+        for (int size = largest; size > std::max(bestSize, smallest - 1) && !found; --size)
+            if (beyond(size, columns) == 0) found = size;
+        if (found > bestSize) bestSize = found, bestColumns = columns;
+        if (bestSize == 0) {
+            const int reach = beyond(smallest, columns);
+            if (reach < leastBeyond) leastBeyond = reach, bestColumns = columns;
         }
-        if (found > bestSize || (found == bestSize && found && columns < bestColumns))
-            bestSize = found, bestColumns = columns;
     }
-    fits(bestSize, bestColumns);
+    beyond(bestSize > 0 ? bestSize : smallest, bestColumns);
     box.resize(box.sizeHint().expandedTo(box.minimumSizeHint()));
 }
 

@@ -52,8 +52,9 @@ inline constexpr int MostBoxColumns = 3;
 // Fits `box`, whose layout holds `rows` (and whatever else it has, its
 // buttons), whole into `room`: its words at the size of `font` where they
 // fit, in as few columns of rows as they need; otherwise in the largest
-// smaller size that fits, down to `smallest` pixels. Sets the box's font
-// and size.
+// smaller size that fits, down to `smallest` pixels (and where not even
+// that fits, at that size in the columns that reach least beyond the room).
+// Sets the box's font and size.
 void FitBox(QDialog& box, BoxRows& rows, const QFont& font, QSize room, int smallest);
 
 // The room for a box on the available area of the screen that shows
