@@ -1,7 +1,6 @@
 // A recording that cannot be written when its score enters the table: the
 // box says it is tried again when the game closes, and once its folder can
 // be written by then, the close keeps it with its entry.
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 
 #include "app/kept_table.h"
 #include "support/fake_host.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -38,21 +38,13 @@ class TestKeptRecordings : public QObject {
         QTemporaryDir scratch;
         const QString folder = scratch.filePath("recordings");
         const QString blocker = fullDisk ? folder + "/filler" : folder;
+        std::optional<FullDisk> disk;
         if (fullDisk) {
             if (geteuid() != 0) QSKIP("mounting a small tmpfs needs root (CI runs as root)");
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY2(
-                mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") == 0,
-                "no tmpfs could be mounted");
+            QVERIFY2(disk.emplace(folder).mounted(), "no tmpfs could be mounted");
+        } else {
+            QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
         }
-        const auto unmount = qScopeGuard([&] {
-            if (fullDisk) umount(QFile::encodeName(folder).constData());
-        });
-        QFile filler(blocker);
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        while (fullDisk && filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
-        }
-        filler.close();
 
         // Every box is read and closed as it opens.
         QStringList boxes;
