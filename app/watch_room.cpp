@@ -1,6 +1,7 @@
 #include "app/watch_room.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -187,7 +188,9 @@ void WatchRoom::ShowMark() {
     const QString state = ended_  ? QString::fromUtf8("■")
                           : held_ ? QString::fromUtf8("❚❚")
                                   : QString::fromUtf8("▶");
-    mark_->setText(SpacedApart(mark_->font(), state, QString::fromUtf8("%1×").arg(speed_)));
+    // The held mark's two bars, a line's height clear of the speed, read as one mark.
+    const int gap = held_ && !ended_ ? QFontMetrics(mark_->font()).height() : 0;
+    mark_->setText(SpacedApart(mark_->font(), state, QString::fromUtf8("%1×").arg(speed_), gap));
     mark_->show();
     mark_->raise();
 }
