@@ -354,8 +354,16 @@ void Tmainform::RenderBoard() {
     deathbar->ShowAtOnce(deathbarura);
 }
 
+void Tmainform::SetLook(Look look) {
+    if (std::exchange(look_, look) == look) return;
+    sprites = PreparedSheet(look);
+    RenderBoard();
+    for (int box : {1, 2}) ShowPreviewTile(box, previewColors_[box - 1]);
+}
+
 void Tmainform::ShowPreviewTile(int box, int32_t color) {
     TImage* preview = box == 1 ? next1 : next2;
+    previewColors_[box - 1] = color;
     preview->ShowAtOnce(PreviewTile(sprites, color));
 }
 

@@ -1,6 +1,7 @@
 #include "app/watch_room.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "view/error_box.h"
 #include "view/places.h"
 #include "view/skin.h"
+#include "view/spaced_text.h"
 #include "view/window_scale.h"
 
 namespace {
@@ -177,6 +179,7 @@ void WatchRoom::PlaceMark() {
     if (!mark_) return;
     mark_->setGeometry(QRect(origin_ + MarkPlace.topLeft() * scale_, MarkPlace.size() * scale_));
     mark_->setFont(AtWindowScale(LabelFont(), &stage_.StageWidget()));
+    if (!mark_->isHidden()) ShowMark();  // spaced for its new size
 }
 
 void WatchRoom::ShowMark() {
@@ -185,7 +188,9 @@ void WatchRoom::ShowMark() {
     const QString state = ended_  ? QString::fromUtf8("■")
                           : held_ ? QString::fromUtf8("❚❚")
                                   : QString::fromUtf8("▶");
-    mark_->setText(state + QString::fromUtf8(" %1×").arg(speed_));
+    // The held mark's two bars, a line's height clear of the speed, read as one mark.
+    const int gap = held_ && !ended_ ? QFontMetrics(mark_->font()).height() : 0;
+    mark_->setText(SpacedApart(mark_->font(), state, QString::fromUtf8("%1×").arg(speed_), gap));
     mark_->show();
     mark_->raise();
 }

@@ -632,6 +632,28 @@ class TestGamepads : public QObject {
         QCOMPARE(cover->text(), QString("P 押ス"));
     }
 
+    // The pause cover names Start while the controller used last is there,
+    // and a key again once that one is pulled out.
+    void coverAfterPadPulledOut() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad used("Used"), other("Not used");
+        QVERIFY(window.Connected(2));
+        QVERIFY(used.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(window.Playing());
+        auto* cover = window.w.findChild<QLabel*>("Label4");
+        other.Unplug();
+        QVERIFY(window.Connected(1));
+        QVERIFY(window.w.Paused() && cover->isVisible());
+        QCOMPARE(cover->text(), QString("Start 押ス"));
+        QVERIFY(used.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(!window.w.Paused());
+        used.Unplug();
+        QVERIFY(window.Connected(0));
+        QVERIFY(window.w.Paused() && cover->isVisible());
+        QCOMPARE(cover->text(), QString("P 押ス"));
+    }
+
     // The menu's other entries by the controller alone: the sound off, and
     // the close, which ends the game as its cross does.
     void soundAndCloseByPad() {

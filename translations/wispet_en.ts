@@ -482,9 +482,9 @@
         <translation>The recording of this score was not kept either.</translation>
     </message>
     <message>
-        <source>The score is kept, but its recording could not be written:</source>
-        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン:</extracomment>
-        <translation>The score is kept, but its recording could not be written:</translation>
+        <source>The score is kept, but its recording could not be written. It will be tried again when the game closes:</source>
+        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン。遊戯ヲ閉ジル時ニモウ一度試シマス:</extracomment>
+        <translation>The score is kept, but its recording could not be written. It will be tried again when the game closes:</translation>
     </message>
 </context>
 <context>

@@ -482,9 +482,9 @@
         <translation>コノ点ノ記録モ残セマセン。</translation>
     </message>
     <message>
-        <source>The score is kept, but its recording could not be written:</source>
-        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン:</extracomment>
-        <translation>点ハ残シマシタガ、ソノ記録ハ書キ込メマセン:</translation>
+        <source>The score is kept, but its recording could not be written. It will be tried again when the game closes:</source>
+        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン。遊戯ヲ閉ジル時ニモウ一度試シマス:</extracomment>
+        <translation>点ハ残シマシタガ、ソノ記録ハ書キ込メマセン。遊戯ヲ閉ジル時ニモウ一度試シマス:</translation>
     </message>
 </context>
 <context>
