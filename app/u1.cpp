@@ -20,7 +20,6 @@
 #include "view/error_box.h"
 #include "view/picture.h"
 #include "view/placement.h"
-#include "view/renderer.h"
 #include "view/speedbutton.h"
 #include "view/window_scale.h"
 #include "view/window_title.h"
@@ -64,21 +63,11 @@ void Tmainform::Quit() {
     close();
 }
 
-// The window's own part of the start, before the rules' own: its frame, the
-// waves, and the pictures the first board is drawn with.
+// The window's own part of the start, before the rules' own: its size and
+// the waves (the drawing has painted the frame and made its pictures).
 void Tmainform::FormCreate() {
     setFixedSize(Image1->size());
-    Image1->setPicture(QImage(Image1->size(), QImage::Format_RGB32));
-    PaintFrame(Image1->picture(), framePictures);
     sound.OpenWaves(this);
-    deathbar->resize(Game::StartRiseThreshold * 2 + 2, deathbar->height());
-    deathbarura = QImage(deathbar->size(), QImage::Format_RGB32);
-    const QRect playfield(QPoint(0, 0), main->size());
-    bk = bk.copy(playfield);
-    ura = QImage(playfield.size(), QImage::Format_RGB32);
-    ura.fill(Qt::black);
-    main->setPicture(ura);
-    sprites.PrepareSprites();
 }
 
 // The tick runs inside the timer's own event, and Qt delivers no further
@@ -346,25 +335,15 @@ void Tmainform::ModeChanged() {
 }
 
 void Tmainform::RenderBoard() {
-    const Game& shown = ShownGame();
-    ComposePlayfield(ura, bk, shown.board, shown.PieceA, shown.PieceB, sprites);
-    main->ShowAtOnce(ura);
-    SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
-    DrawGauge(deathbarura, shown.RiseThreshold, shown.LandingCount);
-    deathbar->ShowAtOnce(deathbarura);
+    drawing_.RenderBoard(ShownGame());
 }
 
 void Tmainform::SetLook(Look look) {
-    if (std::exchange(look_, look) == look) return;
-    sprites = PreparedSheet(look);
-    RenderBoard();
-    for (int box : {1, 2}) ShowPreviewTile(box, previewColors_[box - 1]);
+    drawing_.SetLook(look, ShownGame());
 }
 
 void Tmainform::ShowPreviewTile(int box, int32_t color) {
-    TImage* preview = box == 1 ? next1 : next2;
-    previewColors_[box - 1] = color;
-    preview->ShowAtOnce(PreviewTile(sprites, color));
+    drawing_.ShowPreviewTile(box, color);
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
@@ -372,15 +351,7 @@ void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
 }
 
 void Tmainform::LabelsChanged() {
-    const Game& shown = ShownGame();
-    labels->setVisible(shown.labels.prompt);
-    Labelhn->setVisible(shown.labels.table);
-    Labelhs->setVisible(shown.labels.table);
-    Label2->setVisible(shown.labels.gameOver);
-    // The labels break their lines at each carriage return.
-    Labelhn->setText(QString::fromStdString(shown.labels.names).replace('\r', '\n'));
-    Labelhs->setText(QString::fromStdString(shown.labels.scores).replace('\r', '\n'));
-    SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
+    drawing_.LabelsChanged(ShownGame());
 }
 
 void Tmainform::ProcessMessages() {
@@ -402,7 +373,8 @@ void Tmainform::SetTimerEnabled(bool enabled) {
 }
 
 TNameform& Tmainform::Nameform() {
-    if (!Nameform_) Nameform_ = std::make_unique<TNameform>(*this, framePictures, HomePage());
+    if (!Nameform_)
+        Nameform_ = std::make_unique<TNameform>(*this, drawing_.framePictures(), HomePage());
     return *Nameform_;
 }
 

@@ -16,12 +16,9 @@
 #include "app/window_sizes.h"
 #include "game/game.h"
 #include "records/settings/options_file.h"
-#include "view/art.h"
 #include "view/first_frame.h"
+#include "view/game_drawing.h"
 #include "view/layout.h"
-#include "view/looks.h"
-#include "view/skin.h"
-#include "view/sprites.h"
 
 class TNameform;
 
@@ -75,7 +72,7 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     bool Fullscreen() const { return sizes.Fullscreen(); }
     // The figures' look, in the well and the preview boxes, drawn anew at once.
     void SetLook(Look look);
-    Look CurrentLook() const { return look_; }
+    Look CurrentLook() const { return drawing_.CurrentLook(); }
     void SetSoundOn(bool on) { sound.SetOn(on); }
     bool SoundOn() const { return sound.On(); }
 
@@ -166,17 +163,11 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
     bool padLast_ = false;          // the player's last press was a controller's
-    Look look_ = Look::Standard;
-    int32_t previewColors_[2] = {};  // what next1 and next2 show
     WindowSizes sizes{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
     FirstFrameWatch firstFrame_{[this] { FirstFrameShown(); }};
 
-    // Working pictures, never shown.
-    SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};
-    QImage bk = LoadArt("bk.xpm");  // playfield background
-    QImage ura;                     // playfield back buffer
-    QImage deathbarura;             // gauge back buffer
-    FramePictures framePictures = LoadFramePictures();
+    // The one drawing of the game shown, as watching and the animated pictures draw it.
+    GameDrawing drawing_{*this};
 
     std::unique_ptr<TNameform> Nameform_;  // last, so it goes first
 };

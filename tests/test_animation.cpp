@@ -14,6 +14,8 @@
 #include "records/recordings/recording_shelf.h"
 #include "support/scratch_mainform.h"
 
+Q_DECLARE_METATYPE(Look)
+
 namespace {
 
 // The recorded game's states as watching shows them: after every drawing of
@@ -138,21 +140,30 @@ class TestAnimation : public QObject {
     void framesAreTheWatchedFrames_data() {
         QTest::addColumn<int>("scale");
         QTest::addColumn<int>("speed");
-        QTest::newRow("1x") << 1 << 1;
-        QTest::newRow("2x, at twice the pace") << 2 << 2;
-        QTest::newRow("1x, at 8 times the pace") << 1 << 8;
+        QTest::addColumn<Look>("look");
+        QTest::newRow("1x") << 1 << 1 << Look::Standard;
+        QTest::newRow("2x, at twice the pace") << 2 << 2 << Look::Standard;
+        QTest::newRow("1x, at 8 times the pace") << 1 << 8 << Look::Standard;
+        QTest::newRow("2x, the colour-safe look") << 2 << 1 << Look::ColourSafe;
     }
     void framesAreTheWatchedFrames() {
         QFETCH(int, scale);
         QFETCH(int, speed);
+        QFETCH(Look, look);
         const QString recording = WISPET_SOURCE_DIR "/tools/fuzz/replays/chain-bot-game.replay";
         std::string text, why;
         QVERIFY(ReadRecordingFile(recording.toStdString(), text, why));
         const auto [moments, endMs] = MomentsOf(text);
         QTemporaryDir dir;
         const QString out = dir.filePath("game.gif");
-        QCOMPARE(ExportAnimation(recording, out, {QString::number(scale), QString::number(speed)}),
-                 0);
+        if (look == Look::Standard) {
+            QCOMPARE(
+                ExportAnimation(recording, out, {QString::number(scale), QString::number(speed)}),
+                0);
+        } else {  // the window's export, in the look the player chose
+            QString failed;
+            QVERIFY(WriteAnimation(text, recording, out, {scale, speed, look}, failed));
+        }
         const std::optional<Decoded> gif = Decode(out);
         QVERIFY(gif);
         QVERIFY(gif->loops);
@@ -169,6 +180,7 @@ class TestAnimation : public QObject {
         // before shows on.
         ScratchMainform w;
         w.SetWindowScale(scale);
+        w.SetLook(look);
         QCOMPARE(w.WindowScale(), scale);
         QCOMPARE(gif->size, w.size());
         struct Frame {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "view/layout.h"
+#include "view/looks.h"
 #include "view/skin.h"
 #include "view/sprites.h"
 
@@ -11,28 +12,35 @@ class Game;
 
 // Draws a game into the main window's controls: the frame once, then the
 // playfield, the gauge, the score, the preview boxes and the labels as the
-// game changes them. The window draws its own game (or the recording it
-// shows) through one; the animated picture of a recording draws through
-// another, offscreen, so that both draw the same pictures.
+// game changes them, in the figures' look. Each picture is on screen when a
+// call returns, and only what changed in it is painted again. The window
+// draws its own game, and the recording it watches, through one; the
+// animated picture of a recording draws through another, offscreen, so
+// that all of them draw the same pictures.
 class GameDrawing {
   public:
     // Paints the frame and sizes the working pictures and the gauge.
-    explicit GameDrawing(const MainControls& controls);
+    explicit GameDrawing(const MainControls& controls, Look look = Look::Standard);
 
-    // The playfield, the score text and the gauge; each picture on screen at once.
+    // The playfield, the score text and the gauge.
     void RenderBoard(const Game& game);
     // Preview box 1 (next1) or 2 (next2) with the tile of a colour.
     void ShowPreviewTile(int box, int32_t color);
     // The prompt, the table and the game-over caption, shown or hidden, and the score.
     void LabelsChanged(const Game& game);
+    // The figures in another look, the well (of `shown`) and the boxes drawn anew.
+    void SetLook(Look look, const Game& shown);
+    Look CurrentLook() const { return look_; }
 
     const FramePictures& framePictures() const { return framePictures_; }
 
   private:
     const MainControls& c_;
+    Look look_;
     SpriteSheet sprites_;
     QImage bk_;           // playfield background
     QImage ura_;          // playfield back buffer
     QImage deathbarura_;  // gauge back buffer
     FramePictures framePictures_;
+    int32_t previewColors_[2] = {};  // what next1 and next2 show
 };

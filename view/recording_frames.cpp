@@ -40,11 +40,12 @@ class RecordingFrames::Host : public ScenarioHost {
     }
     // The clock moves on to `ms`: what was drawn until now shows from now.
     void MoveTo(int64_t ms) {
-        if (drawn_ && picture_ && sink_) sink_(picture_->Grab(), now_);
+        if (drawn_ && picture_ && sink_ && goOn) goOn = sink_(picture_->Grab(), now_);
         drawn_ = false;
         now_ = std::max(now_, ms);
     }
     int64_t now() const { return now_; }
+    bool goOn = true;  // the sink has not stopped the play
 
   private:
     WindowPicture* picture_;
@@ -53,8 +54,8 @@ class RecordingFrames::Host : public ScenarioHost {
     bool drawn_ = false;
 };
 
-RecordingFrames::RecordingFrames(int scale)
-    : picture_(scale > 0 ? std::make_unique<WindowPicture>(scale) : nullptr) {}
+RecordingFrames::RecordingFrames(int scale, Look look)
+    : picture_(scale > 0 ? std::make_unique<WindowPicture>(scale, look) : nullptr) {}
 
 RecordingFrames::~RecordingFrames() = default;
 
@@ -70,7 +71,7 @@ bool RecordingFrames::Play(std::string_view text, const Sink& sink, int64_t& end
     if (!replay.Load(text, why)) return false;
     int64_t skipped = 0;  // of the recording's time, in gaps watching shortens
     bool first = true;
-    while (!replay.AtEnd()) {
+    while (!replay.AtEnd() && host.goOn) {
         if (const std::optional<int64_t> due = replay.NextTime()) {
             int64_t at = *due - skipped;
             if (at - host.now() > LongestWait) {
@@ -84,5 +85,6 @@ bool RecordingFrames::Play(std::string_view text, const Sink& sink, int64_t& end
     }
     endMs = host.now();
     host.MoveTo(endMs);
-    return true;
+    if (!host.goOn) why.clear();
+    return host.goOn;
 }

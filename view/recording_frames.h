@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "view/looks.h"
+
 class WindowPicture;
 
 // A recording played as watching plays it at 1x, with no wait: the state it
@@ -17,19 +19,21 @@ class WindowPicture;
 // with the time from which it shows.
 class RecordingFrames {
   public:
-    // Each picture, shown from `atMs` (from the start) until the next one.
-    using Sink = std::function<void(const QImage& picture, int64_t atMs)>;
+    // Each picture, shown from `atMs` (from the start) until the next one;
+    // false stops the play there.
+    using Sink = std::function<bool(const QImage& picture, int64_t atMs)>;
 
-    // Drawn at a whole scale; nothing is drawn without a scale, only the
-    // times are counted.
-    explicit RecordingFrames(int scale = 0);
+    // Drawn at a whole scale, in a look of the figures; nothing is drawn
+    // without a scale, only the times are counted.
+    explicit RecordingFrames(int scale = 0, Look look = Look::Standard);
     ~RecordingFrames();
 
     // The size of the pictures.
     QSize size() const;
     // Plays the recording's text to its end. False, with `why` naming the
-    // line, for a recording that cannot be played; `endMs` is when the last
-    // picture stops changing.
+    // line, for a recording that cannot be played, and with `why` empty
+    // where the sink stopped it; `endMs` is when the last picture stops
+    // changing.
     bool Play(std::string_view text, const Sink& sink, int64_t& endMs, std::string& why);
 
     // The longest wait between two events that watching keeps (at 1x).

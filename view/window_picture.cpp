@@ -6,10 +6,10 @@
 #include "view/skin.h"
 #include "view/window_scale.h"
 
-WindowPicture::WindowPicture(int scale)
+WindowPicture::WindowPicture(int scale, Look look)
     : form_(nullptr, Qt::FramelessWindowHint),
       controls_(CreateMainControls(&form_)),
-      drawing_(controls_) {
+      drawing_(controls_, look) {
     form_.setFont(DefaultFont());
     form_.setAttribute(Qt::WA_DontShowOnScreen);
     ScaleWindow(&form_, MainWindowPlaces, scale);

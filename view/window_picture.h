@@ -7,11 +7,12 @@
 #include "view/layout.h"
 
 // The main window's picture, drawn offscreen: the same controls, laid out
-// and drawn as the window lays out and draws them, at a whole scale, in a
-// widget that is never shown. Needs the application object, not a display.
+// and drawn as the window lays out and draws them, at a whole scale and in a
+// look of the figures, in a widget that is never shown. Needs the
+// application object, not a display.
 class WindowPicture {
   public:
-    explicit WindowPicture(int scale);
+    WindowPicture(int scale, Look look);
 
     // What draws a game into it.
     GameDrawing& drawing() { return drawing_; }

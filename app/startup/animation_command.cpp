@@ -67,8 +67,9 @@ int Number(const QString& text, int most, bool (*allowed)(int)) {
 
 }  // namespace
 
-bool WriteAnimation(const std::string& text, const QString& shownAs, const QString& file, int scale,
-                    int speed, QString& why, const std::function<void(int)>& progress) {
+bool WriteAnimation(const std::string& text, const QString& shownAs, const QString& file,
+                    const AnimationForm& form, QString& why,
+                    const std::function<bool(int)>& progress) {
     // Played once through without drawing: a recording that cannot be played
     // is refused before anything is written, and the progress knows its length.
     std::string reason;
@@ -92,20 +93,21 @@ bool WriteAnimation(const std::string& text, const QString& shownAs, const QStri
         }
     }
     AnimatedGif gif;
-    RecordingFrames frames(scale);
+    RecordingFrames frames(form.scale, form.look);
     int64_t endMs = 0;
     const bool written = gif.Open(file, reason) &&
                          frames.Play(
                              text,
                              [&](const QImage& picture, int64_t atMs) {
-                                 gif.Add(picture, atMs * 1000 / speed);
-                                 if (progress && lengthMs > 0)
-                                     progress(static_cast<int>(100 * atMs / lengthMs));
+                                 gif.Add(picture, atMs * 1000 / form.speed);
+                                 return !progress || lengthMs <= 0 ||
+                                        progress(static_cast<int>(100 * atMs / lengthMs));
                              },
                              endMs, reason) &&
-                         gif.Finish(endMs * 1000 / speed + LastPictureMs * 1000, reason);
-    if (!written) why = file + ": " + QString::fromStdString(reason);
-    return written;
+                         gif.Finish(endMs * 1000 / form.speed + LastPictureMs * 1000, reason);
+    if (written) return true;
+    why = reason.empty() ? QString() : file + ": " + QString::fromStdString(reason);
+    return false;
 }
 
 int ExportAnimation(const QString& which, const QString& file, const AnimationAsked& asked) {
@@ -128,8 +130,11 @@ int ExportAnimation(const QString& which, const QString& file, const AnimationAs
     }
     Progress progress(file);
     QString why;
-    if (!WriteAnimation(text, RecordingShownAs(which), file, scale, speed, why,
-                        [&](int percent) { progress.At(percent); })) {
+    // The figures in the standard look.
+    if (!WriteAnimation(text, RecordingShownAs(which), file, {scale, speed}, why, [&](int percent) {
+            progress.At(percent);
+            return true;
+        })) {
         Say(why);
         return 2;
     }

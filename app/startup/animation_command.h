@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "view/looks.h"
+
 // How the animation is asked for: as the command line gives it, unchecked.
 struct AnimationAsked {
     QString scale;  // "S": 1 to 8; empty for 1
@@ -17,11 +19,21 @@ struct AnimationAsked {
 // sense, or the file cannot be written, with nothing written.
 int ExportAnimation(const QString& which, const QString& file, const AnimationAsked& asked);
 
-// Writes a recording's text to `file` as that animated GIF, at a whole scale
-// and 1, 2, 4 or 8 times the game's pace; `progress` is told how far it is,
-// in percent, as it goes. False with `why`, in one line that names the
-// recording (as `shownAs`) or the file, with nothing written, when the
-// recording cannot be played, a file there is no GIF picture, its folder is
-// not there or the file cannot be written. The window's export calls it too.
-bool WriteAnimation(const std::string& text, const QString& shownAs, const QString& file, int scale,
-                    int speed, QString& why, const std::function<void(int)>& progress = {});
+// How the animation is drawn: the window at a whole scale, 1, 2, 4 or 8
+// times the game's pace, the figures in a look.
+struct AnimationForm {
+    int scale = 1;
+    int speed = 1;
+    Look look = Look::Standard;
+};
+
+// Writes a recording's text to `file` as that animated GIF; `progress` is
+// told how far it is, in percent, as it goes, and stops it by giving false.
+// False with `why`, in one line that names the recording (as `shownAs`) or
+// the file, with nothing written, when the recording cannot be played, a
+// file there is no GIF picture, its folder is not there or the file cannot
+// be written; false with `why` empty, nothing written, once `progress` has
+// stopped it. The window's export calls it too.
+bool WriteAnimation(const std::string& text, const QString& shownAs, const QString& file,
+                    const AnimationForm& form, QString& why,
+                    const std::function<bool(int)>& progress = {});
