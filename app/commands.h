@@ -117,7 +117,10 @@ struct ControlLine {
 // A command's entry in the manual page's list of controls: the keys, as
 // its line gives them where none are given here, then `also` in plain
 // type, then its text (roff). A row with a line but no text here joins
-// the entry before it.
+// the entry before it. The Japanese page takes each in the game's Japanese
+// (context "Manual"): the text always, the keys and `also` where they are
+// marked; its Japanese text is one line (roff's \fB...\fP for bold, each
+// backslash written twice in the translator's comment).
 struct ManualEntry {
     const char* keys = nullptr;
     const char* also = nullptr;
@@ -165,10 +168,15 @@ inline constexpr CommandRow CommandRows[] = {
      .padLine = {QT_TRANSLATE_NOOP("Controls", "Start"),
                  //: ja: Enter ト同ジ。遊戯中ハ一時停止ト再開
                  QT_TRANSLATE_NOOP("Controls", "as Enter; during a game, pause and go on")},
-     .manual = {.text = "Start a game.\n"
-                        "After a game, show a fresh board; a second Enter starts it."},
+     //: ja: 遊戯ヲ始メル。 遊戯ノ後ハ新シイ盤ヲ出シ、再ビ Enter デ始メル。
+     .manual = {.text = QT_TRANSLATE_NOOP("Manual",
+                                          "Start a game.\n"
+                                          "After a game, show a fresh board; a second Enter "
+                                          "starts it.")},
      .padManual = {.keys = "Start",
-                   .text = "What\n.B Enter\ndoes; during a game, pause it and go on."}},
+                   //: ja: \\fBEnter\\fP ト同ジ。 遊戯中ハ一時停止ト再開。
+                   .text = QT_TRANSLATE_NOOP(
+                       "Manual", "What\n.B Enter\ndoes; during a game, pause it and go on.")}},
     {.command = Command::Left,
      .name = "left",
      .acts = Acts::InPlay,
@@ -184,11 +192,18 @@ inline constexpr CommandRow CommandRows[] = {
      .padLine = {QT_TRANSLATE_NOOP("Controls", "D-pad, left stick"),
                  //: ja: 組ヲ動カス (押シ続ケルト繰リ返ス)。下デ落トス
                  QT_TRANSLATE_NOOP("Controls", "move the pair, held to repeat; down drops")},
-     .manual = {.text = "Move the pair one column."},
-     .padManual = {.keys = "D-pad left, right",
-                   .also = ", or the left stick",
-                   .text = "Move the pair; held, it repeats after 500 ms, 30 times a second.\n"
-                           "The stick counts once it is pushed past half way, once per push."}},
+     //: ja: 二ツ組ヲ一列動カス。
+     .manual = {.text = QT_TRANSLATE_NOOP("Manual", "Move the pair one column.")},
+     //: ja: 十字キー左, 右
+     .padManual = {.keys = QT_TRANSLATE_NOOP("Manual", "D-pad left, right"),
+                   //: ja: , 又ハ左 スティック
+                   .also = QT_TRANSLATE_NOOP("Manual", ", or the left stick"),
+                   //: ja: 二ツ組ヲ動カス。 押シタママダト 500 ms 後ニ一秒ニ 30 回繰リ返ス。
+                   //: スティック ハ半分ヲ越エテ倒シタ時、一度倒ス毎ニ一回。
+                   .text = QT_TRANSLATE_NOOP(
+                       "Manual",
+                       "Move the pair; held, it repeats after 500 ms, 30 times a second.\n"
+                       "The stick counts once it is pushed past half way, once per push.")}},
     {.command = Command::Right,
      .name = "right",
      .acts = Acts::InPlay,
@@ -210,8 +225,12 @@ inline constexpr CommandRow CommandRows[] = {
      //: ja: 十字キー上, A, B, X, Y
      .padLine = {QT_TRANSLATE_NOOP("Controls", "D-pad up, A, B, X, Y"),
                  QT_TRANSLATE_NOOP("Controls", "turn the pair clockwise")},
-     .manual = {.text = "Turn the pair clockwise."},
-     .padManual = {.keys = "D-pad up, A, B, X, Y", .text = "Turn the pair clockwise."}},
+     //: ja: 二ツ組ヲ右ニ回ス。
+     .manual = {.text = QT_TRANSLATE_NOOP("Manual", "Turn the pair clockwise.")},
+     //: ja: 十字キー上, A, B, X, Y
+     .padManual = {.keys = QT_TRANSLATE_NOOP("Manual", "D-pad up, A, B, X, Y"),
+                   //: ja: 二ツ組ヲ右ニ回ス。
+                   .text = QT_TRANSLATE_NOOP("Manual", "Turn the pair clockwise.")}},
     {.command = Command::Drop,
      .name = "drop",
      .acts = Acts::InPlay,
@@ -223,10 +242,14 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "Down"),
               //: ja: 組ヲ落トス
               QT_TRANSLATE_NOOP("Controls", "drop the pair")},
-     .manual = {.text = "Drop the pair."},
-     .padManual = {.keys = "D-pad down",
-                   .also = ", or the left stick down",
-                   .text = "Drop the pair."}},
+     //: ja: 二ツ組ヲ落トス。
+     .manual = {.text = QT_TRANSLATE_NOOP("Manual", "Drop the pair.")},
+     //: ja: 十字キー下
+     .padManual = {.keys = QT_TRANSLATE_NOOP("Manual", "D-pad down"),
+                   //: ja: , 又ハ左 スティック 下
+                   .also = QT_TRANSLATE_NOOP("Manual", ", or the left stick down"),
+                   //: ja: 二ツ組ヲ落トス。
+                   .text = QT_TRANSLATE_NOOP("Manual", "Drop the pair.")}},
     {.command = Command::Pause,
      .name = "pause",
      .acts = Acts::InPlay,
@@ -241,12 +264,17 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "P, Pause"),
               //: ja: 一時停止。モウ一度デ再開
               QT_TRANSLATE_NOOP("Controls", "pause the game; again to go on")},
-     .manual = {.text = "Pause the game, the well covered; again to go on.\n"
-                        "A game also pauses by itself when another program takes the keyboard "
-                        "or its window is minimised or hidden, and goes on only when the player "
-                        "resumes it.\n"
-                        "While paused nothing runs, and the game goes on exactly where it "
-                        "stopped."}},
+     //: ja: 一時停止、井戸ハ隠レル。 再ビ押シテ続ケル。 他ノ プログラム ガ キー ヲ取ル時、
+     //: 窓ガ最小化又ハ隠サレタ時モ自ラ止マリ、再開ハ遊ブ者ガ決メル。
+     //: 止マル間ハ何モ動カズ、止マッタ所カラ其ノママ続ク。
+     .manual = {.text = QT_TRANSLATE_NOOP(
+                    "Manual",
+                    "Pause the game, the well covered; again to go on.\n"
+                    "A game also pauses by itself when another program takes the keyboard "
+                    "or its window is minimised or hidden, and goes on only when the player "
+                    "resumes it.\n"
+                    "While paused nothing runs, and the game goes on exactly where it "
+                    "stopped.")}},
     {.command = Command::Sound,
      .name = "sound",
      .keys = {KeyChord::Plain(Qt::Key_M)},
@@ -257,9 +285,12 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "M"),
               //: ja: 音ヲ消ス。モウ一度デ鳴ラス
               QT_TRANSLATE_NOOP("Controls", "sound off; again to turn it on")},
-     .manual = {.text = "Sound off; again to turn it on.\n"
-                        "Sounds that come while it is off are never played later.\n"
-                        "The next run starts with the sound as it was left."}},
+     //: ja: 音ヲ切ル。 再ビ押シテ戻ス。 切ッタ間ノ音ハ後デ鳴ラナイ。 次ノ起動モ其ノママ。
+     .manual = {.text =
+                    QT_TRANSLATE_NOOP("Manual",
+                                      "Sound off; again to turn it on.\n"
+                                      "Sounds that come while it is off are never played later.\n"
+                                      "The next run starts with the sound as it was left.")}},
     {.command = Command::NewGame,
      .name = "newgame",
      .keys = {KeyChord::Only(Qt::CTRL | Qt::Key_N)},
@@ -269,9 +300,13 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+N"),
               //: ja: 新シイ遊戯。遊戯中ハ先ニ尋ネル
               QT_TRANSLATE_NOOP("Controls", "a new game; during a game, asks first")},
-     .manual = {.text = "A new game: in the ready state it starts one, after a game it brings a "
-                        "fresh board and starts it, and during a game it asks first, then ends "
-                        "the game as the stack reaching the top would."}},
+     //: ja: 新シイ遊戯: 始メノ状態デハ始メ、遊戯ノ後ハ新シイ盤デ始メ、遊戯中ハ先ズ尋ネテ、
+     //: 積ミ上ガリガ頂ニ届イタ様ニ終ワル。
+     .manual = {.text = QT_TRANSLATE_NOOP(
+                    "Manual",
+                    "A new game: in the ready state it starts one, after a game it brings a "
+                    "fresh board and starts it, and during a game it asks first, then ends "
+                    "the game as the stack reaching the top would.")}},
     {.command = Command::Larger,
      .name = "larger",
      .keys = {KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_Equal),
@@ -280,10 +315,15 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+=, Ctrl++"),
               //: ja: 窓ヲ一回リ大キク
               QT_TRANSLATE_NOOP("Controls", "the window a size larger")},
-     .manual = {.text = "The window a size larger or smaller, enlarged by whole pixels: 2\\(mu is "
-                        "240 \\(mu 534 pixels, 3\\(mu 360 \\(mu 801, up to the largest that fits "
-                        "the screen.\n"
-                        "The window keeps its centre, and the next run starts at the same size."}},
+     //: ja: 窓ヲ一段大キク又ハ小サク、画素ヲ整数倍デ拡大スル:
+     //: 2\\(mu ハ 240 \\(mu 534 画素、3\\(mu ハ 360 \\(mu 801、 画面ニ収マル限リ。
+     //: 窓ハ中心ヲ保チ、次ノ起動モ同ジ大キサ。
+     .manual = {.text = QT_TRANSLATE_NOOP(
+                    "Manual",
+                    "The window a size larger or smaller, enlarged by whole pixels: 2\\(mu is "
+                    "240 \\(mu 534 pixels, 3\\(mu 360 \\(mu 801, up to the largest that fits "
+                    "the screen.\n"
+                    "The window keeps its centre, and the next run starts at the same size.")}},
     {.command = Command::Smaller,
      .name = "smaller",
      .keys = {KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_Minus)},
@@ -298,7 +338,9 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+0"),
               //: ja: 窓ヲ元ノ大キサニ
               QT_TRANSLATE_NOOP("Controls", "the window at its own size")},
-     .manual = {.text = "The window at its own size, 120 \\(mu 267 pixels."}},
+     //: ja: 窓ヲ元ノ大キサ、120 \\(mu 267 画素ニ。
+     .manual = {.text = QT_TRANSLATE_NOOP("Manual",
+                                          "The window at its own size, 120 \\(mu 267 pixels.")}},
     {.command = Command::Fullscreen,
      .name = "fullscreen",
      .keys = {KeyChord::Only(Qt::Key_F11)},
@@ -309,12 +351,18 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "F11"),
               //: ja: 全画面。モウ一度デ戻ル
               QT_TRANSLATE_NOOP("Controls", "fullscreen; again to leave it")},
-     .manual = {.text = "Fullscreen: the window covers the screen, and the game is shown at the "
-                        "largest whole size that fits, 2\\(mu on a 1280 \\(mu 800 screen, centred "
-                        "in the night sky's deep blue.\n"
-                        "Again to leave it: the window is back at its size and place.\n"
-                        "The next run starts as it was left; under gamescope (a Steam Deck's game "
-                        "mode) the game starts fullscreen by itself."}},
+     //: ja: 全画面: 窓ガ画面ヲ覆イ、収マル最大ノ整数倍デ中央ニ示ス
+     //: (1280 \\(mu 800 ノ画面デ 2\\(mu)、周リハ夜空ノ深イ青。
+     //: 再ビ押スト窓ハ元ノ大キサト場所ニ戻ル。 次ノ起動モ其ノママ。
+     //: gamescope (Steam Deck ノ ゲームモード) デハ自ラ全画面デ始マル。
+     .manual = {.text = QT_TRANSLATE_NOOP(
+                    "Manual",
+                    "Fullscreen: the window covers the screen, and the game is shown at the "
+                    "largest whole size that fits, 2\\(mu on a 1280 \\(mu 800 screen, centred "
+                    "in the night sky's deep blue.\n"
+                    "Again to leave it: the window is back at its size and place.\n"
+                    "The next run starts as it was left; under gamescope (a Steam Deck's game "
+                    "mode) the game starts fullscreen by itself.")}},
     {.command = Command::Controls,
      .name = "controls",
      .keys = {KeyChord::Plain(Qt::Key_F1)},
@@ -324,7 +372,9 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "F1"),
               //: ja: 遊ビ方ト版ヲ見ル
               QT_TRANSLATE_NOOP("Controls", "these controls and the version")},
-     .manual = {.text = "These keys with the version and the home page."}},
+     //: ja: 此ノ キー ト版ト ホームページ。
+     .manual = {.text =
+                    QT_TRANSLATE_NOOP("Manual", "These keys with the version and the home page.")}},
     {.command = Command::Menu,
      .name = "menu",
      .keys = {KeyChord::Plain(Qt::Key_Menu), KeyChord::Only(Qt::SHIFT | Qt::Key_F10)},
@@ -337,16 +387,27 @@ inline constexpr CommandRow CommandRows[] = {
      .padLine = {QT_TRANSLATE_NOOP("Controls", "Back"),
                  //: ja: メニュー。A デ選ビ、B デ戻ル
                  QT_TRANSLATE_NOOP("Controls", "the menu: A chooses, B leaves")},
-     .manual = {.also = ", a right click",
-                .text = "Open the menu: a new game, pause or go on, watch a recording, the sizes, "
-                        "the fullscreen, the sound, the language, these keys with the version and "
-                        "the home page, and quit.\n"
-                        "The game waits while the menu is open."},
-     .padManual = {.keys = "Back",
-                   .also = " (Select)",
-                   .text = "The menu. The D-pad goes through it,\n"
-                           ".B A\nchooses and\n.B B\nleaves it; in a box of the game's,\n"
-                           ".B A\ndoes what\n.B Enter\ndoes and\n.B B\nwhat\n.B Escape\ndoes."}},
+     //: ja: , 右クリック
+     .manual =
+         {.also = QT_TRANSLATE_NOOP("Manual", ", a right click"),
+          //: ja: メニュー ヲ開ク: 新シイ遊戯、一時停止又ハ再開、記録ヲ観ル、大キサ、全画面、音、
+          //: 言語、此ノ キー ト版ト ホームページ、閉ジル。 メニュー ガ開イテ居ル間、遊戯ハ待ツ。
+          .text = QT_TRANSLATE_NOOP(
+              "Manual",
+              "Open the menu: a new game, pause or go on, watch a recording, the sizes, "
+              "the fullscreen, the sound, the language, these keys with the version and "
+              "the home page, and quit.\n"
+              "The game waits while the menu is open.")},
+     .padManual =
+         {.keys = "Back",
+          .also = " (Select)",
+          //: ja: メニュー。 十字キー デ選ビ、 \\fBA\\fP デ決メ、 \\fBB\\fP デ出ル。
+          //: 遊戯ノ箱デハ \\fBA\\fP ハ \\fBEnter\\fP、 \\fBB\\fP ハ \\fBEscape\\fP ト同ジ。
+          .text = QT_TRANSLATE_NOOP(
+              "Manual",
+              "The menu. The D-pad goes through it,\n"
+              ".B A\nchooses and\n.B B\nleaves it; in a box of the game's,\n"
+              ".B A\ndoes what\n.B Enter\ndoes and\n.B B\nwhat\n.B Escape\ndoes.")}},
     {.command = Command::Quit,
      .name = "quit",
      .keys = {KeyChord::Only(Qt::CTRL | Qt::Key_Q)},
@@ -356,7 +417,8 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+Q"),
               //: ja: 閉ジル。窓ノ × ト同ジ
               QT_TRANSLATE_NOOP("Controls", "quit, as the window's cross does")},
-     .manual = {.text = "Quit, as the close button does."}},
+     //: ja: 閉ジル、閉ジル ボタン ト同ジ。
+     .manual = {.text = QT_TRANSLATE_NOOP("Manual", "Quit, as the close button does.")}},
 
     // The recordings of the table's entries, the window's sizes, the languages.
     {.command = Command::Watch,

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/controls_box.h"
@@ -114,7 +115,6 @@ class TestCommands : public QObject {
     QStringList menu_;  // the menu's entries, in English
     QString controls_;  // the F1 box's words
     QString help_;      // what --help says
-    QString manual_;    // the manual page the build made
     const Bindings bindings_;
 
   private slots:
@@ -141,8 +141,6 @@ class TestCommands : public QObject {
         QVERIFY(game.waitForFinished(20000));
         help_ = QString::fromUtf8(game.readAllStandardOutput());
         QVERIFY(help_.contains("Keys:"));
-        manual_ = QString::fromUtf8(FileBytes(WISPET_MANUAL));
-        QVERIFY(manual_.contains(".SH CONTROLS"));
     }
 
     // Each row: its keys (with the modifiers they may take besides) and its
@@ -295,20 +293,44 @@ class TestCommands : public QObject {
         QCOMPARE(QList<Command>(found.begin(), found.end()), commands);
     }
 
-    // The manual page's lists of controls are the rows': each of its
+    // The manual pages' lists of controls are the rows': each of their
     // entries the text of a row, after that row's keys (and those of the
-    // rows after it that it describes too); nothing else.
+    // rows after it that it describes too); nothing else. The Japanese
+    // page's are the rows' in the game's Japanese.
+    void manualPage_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("headings");  // the keys', a controller's, the next
+        QTest::newRow("English") << WISPET_MANUAL << "en"
+                                 << QStringList{".SH CONTROLS", ".SS \"With a game controller\"",
+                                                ".SH RECORDINGS"};
+        QTest::newRow("Japanese") << WISPET_MANUAL_JA << "ja"
+                                  << QStringList{
+                                         QString::fromUtf8(".SH 操作"),
+                                         QString::fromUtf8(".SS \"ゲームコントローラー デ\""),
+                                         QString::fromUtf8(".SH 記録")};
+    }
     void manualPage() {
+        QFETCH(QString, page);
+        QFETCH(QString, language);
+        QFETCH(QStringList, headings);
+        const QString manual = QString::fromUtf8(FileBytes(page));
+        QTranslator translation;
+        QVERIFY(translation.load("wispet_" + language, ":/i18n"));
+        // As the page's language has it; a name (a key) may stand as it is.
+        const auto in = [&](const char* text) {
+            const QString translated = translation.translate("Manual", text);
+            return translated.isEmpty() ? QString(text) : translated;
+        };
         for (const bool pad : {false, true}) {
             const QList<PageEntry> entries =
-                pad ? ManualEntries(manual_, ".SS \"With a game controller\"", ".SH RECORDINGS")
-                    : ManualEntries(manual_, ".SH CONTROLS", ".SS \"With a game controller\"");
+                ManualEntries(manual, headings[pad ? 1 : 0], headings[pad ? 2 : 1]);
             int described = 0;
             for (size_t i = 0; i < std::size(CommandRows); ++i) {
                 const CommandRow& row = CommandRows[i];
-                const ManualEntry& manual = pad ? row.padManual : row.manual;
-                if (!manual.text) continue;
-                QStringList keys = Split(manual.keys ? manual.keys : row.line.keys);
+                const ManualEntry& entry = pad ? row.padManual : row.manual;
+                if (!entry.text) continue;
+                QStringList keys = Split(entry.keys ? in(entry.keys) : QString(row.line.keys));
                 for (size_t j = i + 1; !pad && j < std::size(CommandRows); ++j) {
                     if (!CommandRows[j].line.keys) continue;
                     if (CommandRows[j].manual.text) break;
@@ -316,7 +338,8 @@ class TestCommands : public QObject {
                 }
                 QVERIFY2(described < entries.size(), row.name);
                 QCOMPARE(entries[described].keys, keys);
-                QCOMPARE(entries[described].text, QString(manual.text));
+                QVERIFY2(!translation.translate("Manual", entry.text).isEmpty(), entry.text);
+                QCOMPARE(entries[described].text, in(entry.text));
                 ++described;
             }
             QCOMPARE(entries.size(), described);

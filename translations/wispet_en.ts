@@ -488,6 +488,167 @@
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>Start a game.
+After a game, show a fresh board; a second Enter starts it.</source>
+        <extracomment>ja: 遊戯ヲ始メル。 遊戯ノ後ハ新シイ盤ヲ出シ、再ビ Enter デ始メル。</extracomment>
+        <translation>Start a game.
+After a game, show a fresh board; a second Enter starts it.</translation>
+    </message>
+    <message>
+        <source>What
+.B Enter
+does; during a game, pause it and go on.</source>
+        <extracomment>ja: \fBEnter\fP ト同ジ。 遊戯中ハ一時停止ト再開。</extracomment>
+        <translation>What
+.B Enter
+does; during a game, pause it and go on.</translation>
+    </message>
+    <message>
+        <source>Move the pair one column.</source>
+        <extracomment>ja: 二ツ組ヲ一列動カス。</extracomment>
+        <translation>Move the pair one column.</translation>
+    </message>
+    <message>
+        <source>D-pad left, right</source>
+        <extracomment>ja: 十字キー左, 右</extracomment>
+        <translation>D-pad left, right</translation>
+    </message>
+    <message>
+        <source>, or the left stick</source>
+        <extracomment>ja: , 又ハ左 スティック</extracomment>
+        <translation>, or the left stick</translation>
+    </message>
+    <message>
+        <source>Move the pair; held, it repeats after 500 ms, 30 times a second.
+The stick counts once it is pushed past half way, once per push.</source>
+        <extracomment>ja: 二ツ組ヲ動カス。 押シタママダト 500 ms 後ニ一秒ニ 30 回繰リ返ス。 スティック ハ半分ヲ越エテ倒シタ時、一度倒ス毎ニ一回。</extracomment>
+        <translation>Move the pair; held, it repeats after 500 ms, 30 times a second.
+The stick counts once it is pushed past half way, once per push.</translation>
+    </message>
+    <message>
+        <source>Turn the pair clockwise.</source>
+        <extracomment>ja: 二ツ組ヲ右ニ回ス。</extracomment>
+        <translation>Turn the pair clockwise.</translation>
+    </message>
+    <message>
+        <source>D-pad up, A, B, X, Y</source>
+        <extracomment>ja: 十字キー上, A, B, X, Y</extracomment>
+        <translation>D-pad up, A, B, X, Y</translation>
+    </message>
+    <message>
+        <source>Drop the pair.</source>
+        <extracomment>ja: 二ツ組ヲ落トス。</extracomment>
+        <translation>Drop the pair.</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <extracomment>ja: 十字キー下</extracomment>
+        <translation>D-pad down</translation>
+    </message>
+    <message>
+        <source>, or the left stick down</source>
+        <extracomment>ja: , 又ハ左 スティック 下</extracomment>
+        <translation>, or the left stick down</translation>
+    </message>
+    <message>
+        <source>Pause the game, the well covered; again to go on.
+A game also pauses by itself when another program takes the keyboard or its window is minimised or hidden, and goes on only when the player resumes it.
+While paused nothing runs, and the game goes on exactly where it stopped.</source>
+        <extracomment>ja: 一時停止、井戸ハ隠レル。 再ビ押シテ続ケル。 他ノ プログラム ガ キー ヲ取ル時、 窓ガ最小化又ハ隠サレタ時モ自ラ止マリ、再開ハ遊ブ者ガ決メル。 止マル間ハ何モ動カズ、止マッタ所カラ其ノママ続ク。</extracomment>
+        <translation>Pause the game, the well covered; again to go on.
+A game also pauses by itself when another program takes the keyboard or its window is minimised or hidden, and goes on only when the player resumes it.
+While paused nothing runs, and the game goes on exactly where it stopped.</translation>
+    </message>
+    <message>
+        <source>Sound off; again to turn it on.
+Sounds that come while it is off are never played later.
+The next run starts with the sound as it was left.</source>
+        <extracomment>ja: 音ヲ切ル。 再ビ押シテ戻ス。 切ッタ間ノ音ハ後デ鳴ラナイ。 次ノ起動モ其ノママ。</extracomment>
+        <translation>Sound off; again to turn it on.
+Sounds that come while it is off are never played later.
+The next run starts with the sound as it was left.</translation>
+    </message>
+    <message>
+        <source>A new game: in the ready state it starts one, after a game it brings a fresh board and starts it, and during a game it asks first, then ends the game as the stack reaching the top would.</source>
+        <extracomment>ja: 新シイ遊戯: 始メノ状態デハ始メ、遊戯ノ後ハ新シイ盤デ始メ、遊戯中ハ先ズ尋ネテ、 積ミ上ガリガ頂ニ届イタ様ニ終ワル。</extracomment>
+        <translation>A new game: in the ready state it starts one, after a game it brings a fresh board and starts it, and during a game it asks first, then ends the game as the stack reaching the top would.</translation>
+    </message>
+    <message>
+        <source>The window a size larger or smaller, enlarged by whole pixels: 2\(mu is 240 \(mu 534 pixels, 3\(mu 360 \(mu 801, up to the largest that fits the screen.
+The window keeps its centre, and the next run starts at the same size.</source>
+        <extracomment>ja: 窓ヲ一段大キク又ハ小サク、画素ヲ整数倍デ拡大スル: 2\(mu ハ 240 \(mu 534 画素、3\(mu ハ 360 \(mu 801、 画面ニ収マル限リ。 窓ハ中心ヲ保チ、次ノ起動モ同ジ大キサ。</extracomment>
+        <translation>The window a size larger or smaller, enlarged by whole pixels: 2\(mu is 240 \(mu 534 pixels, 3\(mu 360 \(mu 801, up to the largest that fits the screen.
+The window keeps its centre, and the next run starts at the same size.</translation>
+    </message>
+    <message>
+        <source>The window at its own size, 120 \(mu 267 pixels.</source>
+        <extracomment>ja: 窓ヲ元ノ大キサ、120 \(mu 267 画素ニ。</extracomment>
+        <translation>The window at its own size, 120 \(mu 267 pixels.</translation>
+    </message>
+    <message>
+        <source>Fullscreen: the window covers the screen, and the game is shown at the largest whole size that fits, 2\(mu on a 1280 \(mu 800 screen, centred in the night sky&apos;s deep blue.
+Again to leave it: the window is back at its size and place.
+The next run starts as it was left; under gamescope (a Steam Deck&apos;s game mode) the game starts fullscreen by itself.</source>
+        <extracomment>ja: 全画面: 窓ガ画面ヲ覆イ、収マル最大ノ整数倍デ中央ニ示ス (1280 \(mu 800 ノ画面デ 2\(mu)、周リハ夜空ノ深イ青。 再ビ押スト窓ハ元ノ大キサト場所ニ戻ル。 次ノ起動モ其ノママ。 gamescope (Steam Deck ノ ゲームモード) デハ自ラ全画面デ始マル。</extracomment>
+        <translation>Fullscreen: the window covers the screen, and the game is shown at the largest whole size that fits, 2\(mu on a 1280 \(mu 800 screen, centred in the night sky&apos;s deep blue.
+Again to leave it: the window is back at its size and place.
+The next run starts as it was left; under gamescope (a Steam Deck&apos;s game mode) the game starts fullscreen by itself.</translation>
+    </message>
+    <message>
+        <source>These keys with the version and the home page.</source>
+        <extracomment>ja: 此ノ キー ト版ト ホームページ。</extracomment>
+        <translation>These keys with the version and the home page.</translation>
+    </message>
+    <message>
+        <source>, a right click</source>
+        <extracomment>ja: , 右クリック</extracomment>
+        <translation>, a right click</translation>
+    </message>
+    <message>
+        <source>Open the menu: a new game, pause or go on, watch a recording, the sizes, the fullscreen, the sound, the language, these keys with the version and the home page, and quit.
+The game waits while the menu is open.</source>
+        <extracomment>ja: メニュー ヲ開ク: 新シイ遊戯、一時停止又ハ再開、記録ヲ観ル、大キサ、全画面、音、 言語、此ノ キー ト版ト ホームページ、閉ジル。 メニュー ガ開イテ居ル間、遊戯ハ待ツ。</extracomment>
+        <translation>Open the menu: a new game, pause or go on, watch a recording, the sizes, the fullscreen, the sound, the language, these keys with the version and the home page, and quit.
+The game waits while the menu is open.</translation>
+    </message>
+    <message>
+        <source>The menu. The D-pad goes through it,
+.B A
+chooses and
+.B B
+leaves it; in a box of the game&apos;s,
+.B A
+does what
+.B Enter
+does and
+.B B
+what
+.B Escape
+does.</source>
+        <extracomment>ja: メニュー。 十字キー デ選ビ、 \fBA\fP デ決メ、 \fBB\fP デ出ル。 遊戯ノ箱デハ \fBA\fP ハ \fBEnter\fP、 \fBB\fP ハ \fBEscape\fP ト同ジ。</extracomment>
+        <translation>The menu. The D-pad goes through it,
+.B A
+chooses and
+.B B
+leaves it; in a box of the game&apos;s,
+.B A
+does what
+.B Enter
+does and
+.B B
+what
+.B Escape
+does.</translation>
+    </message>
+    <message>
+        <source>Quit, as the close button does.</source>
+        <extracomment>ja: 閉ジル、閉ジル ボタン ト同ジ。</extracomment>
+        <translation>Quit, as the close button does.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;New game</source>

@@ -1,8 +1,14 @@
 // Writes the manual page from its template, with the lists of controls
 // made from the game's commands: each line of the template that reads
-// KeysMark or PadMark becomes the keys' list or a controller's.
-//   wispet-manual TEMPLATE OUT
+// KeysMark or PadMark becomes the keys' list or a controller's. Given the
+// game's compiled translation into a language, the lists are in that
+// language: each entry's text as the translation has it (an entry without
+// one is an error), its keys and their `also` where it has them.
+//   wispet-manual TEMPLATE OUT [TRANSLATION.qm]
+#include <QTranslator>
 #include <cctype>
+#include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,6 +18,24 @@
 #include "app/commands.h"
 
 namespace {
+
+// The language of the lists; none: the rows' own English.
+QTranslator* language = nullptr;
+
+// A text in the lists' language: where the translation has none, the text
+// as it stands; a text that `must` have one and has none stops the tool.
+const char* InLanguage(const char* text, bool must = false) {
+    if (!language || !text) return text;
+    static std::deque<std::string> kept;  // as long as the program: the entries point into it
+    const QString translated = language->translate("Manual", text);
+    if (translated.isEmpty()) {
+        if (!must) return text;
+        std::cerr << "wispet-manual: no translation of \"" << text << "\"\n";
+        std::exit(1);
+    }
+    kept.push_back(translated.toStdString());
+    return kept.back().c_str();
+}
 
 const std::string KeysMark = ".\\\" The keys, made from the game's commands.";
 const std::string PadMark = ".\\\" A controller's buttons, made from the game's commands.";
@@ -37,8 +61,10 @@ std::vector<std::string> Split(const std::string& keys) {
 std::string Word(const std::string& name) {
     std::string word;
     for (size_t i = 0; i < name.size(); ++i) {
-        const bool hyphen =
-            i > 0 && i + 1 < name.size() && std::isalpha(name[i - 1]) && std::isalpha(name[i + 1]);
+        const auto letter = [&](size_t at) {
+            return std::isalpha(static_cast<unsigned char>(name[at]));
+        };
+        const bool hyphen = i > 0 && i + 1 < name.size() && letter(i - 1) && letter(i + 1);
         word += name[i] == '-' && !hyphen ? std::string("\\-") : std::string(1, name[i]);
     }
     return name.find(' ') == std::string::npos ? word : "\"" + word + "\"";
@@ -71,9 +97,10 @@ std::vector<Entry> KeyEntries() {
     for (const CommandRow& row : CommandRows) {
         if (!row.line.keys) continue;
         const std::vector<std::string> keys =
-            Split(row.manual.keys ? row.manual.keys : row.line.keys);
+            Split(row.manual.keys ? InLanguage(row.manual.keys) : row.line.keys);
         if (row.manual.text)
-            entries.push_back({keys, row.manual.also, row.manual.text});
+            entries.push_back(
+                {keys, InLanguage(row.manual.also), InLanguage(row.manual.text, true)});
         else if (!entries.empty())
             entries.back().keys.insert(entries.back().keys.end(), keys.begin(), keys.end());
     }
@@ -84,16 +111,26 @@ std::vector<Entry> PadEntries() {
     std::vector<Entry> entries;
     for (const CommandRow& row : CommandRows)
         if (row.padManual.text)
-            entries.push_back({Split(row.padManual.keys), row.padManual.also, row.padManual.text});
+            entries.push_back({Split(InLanguage(row.padManual.keys)),
+                               InLanguage(row.padManual.also),
+                               InLanguage(row.padManual.text, true)});
     return entries;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::cerr << "usage: wispet-manual TEMPLATE OUT\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: wispet-manual TEMPLATE OUT [TRANSLATION.qm]\n";
         return 2;
+    }
+    QTranslator translation;
+    if (argc == 4) {
+        if (!translation.load(QString::fromLocal8Bit(argv[3]))) {
+            std::cerr << "wispet-manual: cannot read the translation " << argv[3] << "\n";
+            return 1;
+        }
+        language = &translation;
     }
     std::ifstream in(argv[1]);
     std::ostringstream page;
