@@ -32,10 +32,11 @@ enum class Command {
     Controls,
     Menu,
     Quit,
-    // The menu's alone: the lists it offers.
+    // The menu's alone: the lists it offers, and the look of the figures.
     Watch,
     Sizes,
     Language,
+    ColourSafe,
     // While a recording is watched: the watch room's.
     Faster,
     Slower,
@@ -430,6 +431,11 @@ inline constexpr CommandRow CommandRows[] = {
      .name = "language",
      //: ja: 言語(&L)
      .menu = {.text = QT_TRANSLATE_NOOP("Menu", "&Language"), .list = MenuList::Submenu}},
+    {.command = Command::ColourSafe,
+     .name = "coloursafe",
+     .option = &PlayerOptions::colourSafe,
+     //: ja: 見分ケ易イ色(&O)
+     .menu = {QT_TRANSLATE_NOOP("Menu", "C&olour-safe")}},
 
     // Watching: Right or + doubles the speed, Left or - halves it, P holds
     // the recording, Escape stops watching, and Enter too once it has ended;
@@ -483,6 +489,7 @@ inline constexpr std::optional<Command> GameMenu[] = {
     {},
     Command::Sizes,
     Command::Fullscreen,
+    Command::ColourSafe,
     {},
     Command::Sound,
     Command::Language,

@@ -287,7 +287,8 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
 }
 
 PlayerOptions Tmainform::Options() const {
-    return {WindowScale(), SoundOn(), Fullscreen(), ChosenLanguage()};
+    return {WindowScale(), SoundOn(), Fullscreen(), ChosenLanguage(),
+            CurrentLook() == Look::ColourSafe};
 }
 
 void Tmainform::ApplyOptions(const PlayerOptions& options) {
@@ -295,6 +296,7 @@ void Tmainform::ApplyOptions(const PlayerOptions& options) {
     SetSoundOn(options.soundOn);
     SpeakLanguage(options.language);
     SetFullscreen(options.fullscreen);
+    SetLook(options.colourSafe ? Look::ColourSafe : Look::Standard);
 }
 
 void Tmainform::SetPadLast(bool pad) {

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "support/colour_vision.h"
+#include "support/file_bytes.h"
+#include "support/menu_watch.h"
 #include "support/scratch_mainform.h"
 #include "view/art.h"
 #include "view/looks.h"
@@ -156,6 +158,35 @@ class TestLooks : public QObject {
         QVERIFY(DrawFigures(w) == safe);
         w.SetLook(Look::Standard);
         QVERIFY((Drawn{picture("main"), picture("next1"), picture("next2")}) == standard);
+    }
+
+    // The menu's entry switches the look, checked while it is on; the choice
+    // is kept in the settings file, and the next run starts with it.
+    void chosenInTheMenu() {
+        ScratchSettings settings;
+        const QString ini = settings.folder() + "/ini.ini";
+        WriteFileBytes(ini, "[HiScore]\nname0=Foo\nscore0=0\n");
+        for (const bool on : {true, false}) {
+            Tmainform w(settings.file());
+            QVERIFY(w.CurrentLook() == (on ? Look::Standard : Look::ColourSafe));
+            QString before;
+            MenuWatch watch([&](QMenu& menu) {
+                for (QAction* action : menu.actions())
+                    if (action->text().startsWith("C&olour-safe")) {
+                        before = action->isChecked() ? "checked" : "unchecked";
+                        menu.setActiveAction(action);
+                        QTest::keyClick(&menu, Qt::Key_Return);
+                        return;
+                    }
+                menu.close();
+            });
+            w.OpenMenu();
+            QVERIFY(watch.opened());
+            QCOMPARE(before, QString(on ? "unchecked" : "checked"));
+            QCOMPARE(w.CurrentLook(), on ? Look::ColourSafe : Look::Standard);
+            QCOMPARE(FileBytes(ini), QByteArray("[HiScore]\nname0=Foo\nscore0=0\n[Options]\n") +
+                                         (on ? "colours=safe\n" : "colours=standard\n"));
+        }
     }
 };
 

@@ -705,6 +705,11 @@ does.</translation>
         <extracomment>ja: 全画面(&amp;F)</extracomment>
         <translation>&amp;Fullscreen</translation>
     </message>
+    <message>
+        <source>C&amp;olour-safe</source>
+        <extracomment>ja: 見分ケ易イ色(&amp;O)</extracomment>
+        <translation>C&amp;olour-safe</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>

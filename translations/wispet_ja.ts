@@ -681,6 +681,11 @@ does.</source>
         <extracomment>ja: 全画面(&amp;F)</extracomment>
         <translation>全画面(&amp;F)</translation>
     </message>
+    <message>
+        <source>C&amp;olour-safe</source>
+        <extracomment>ja: 見分ケ易イ色(&amp;O)</extracomment>
+        <translation>見分ケ易イ色(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
