@@ -11,6 +11,8 @@
 
 #include "app/startup/identity.h"
 #include "app/startup/replay_commands.h"
+#include "records/settings/options_file.h"
+#include "records/settings/settings_place.h"
 #include "view/animated_gif.h"
 #include "view/recording_frames.h"
 
@@ -130,11 +132,15 @@ int ExportAnimation(const QString& which, const QString& file, const AnimationAs
     }
     Progress progress(file);
     QString why;
-    // The figures in the standard look.
-    if (!WriteAnimation(text, RecordingShownAs(which), file, {scale, speed}, why, [&](int percent) {
-            progress.At(percent);
-            return true;
-        })) {
+    // The figures in the look the player chose in the window.
+    const bool colourSafe =
+        ReadKeptOptions(SettingsFileOfThisProgram(DesktopEntryName())).colourSafe;
+    const Look look = colourSafe ? Look::ColourSafe : Look::Standard;
+    if (!WriteAnimation(text, RecordingShownAs(which), file, {scale, speed, look}, why,
+                        [&](int percent) {
+                            progress.At(percent);
+                            return true;
+                        })) {
         Say(why);
         return 2;
     }

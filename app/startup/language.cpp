@@ -71,7 +71,5 @@ Spoken SpokenLanguage() {
 }
 
 LanguageChoice KeptLanguage() {
-    std::string text, why;
-    TIniFile(SettingsFileOfThisProgram(DesktopEntryName())).Read(text, why);
-    return ReadPlayerOptions(text, 1).language;
+    return ReadKeptOptions(SettingsFileOfThisProgram(DesktopEntryName())).language;
 }

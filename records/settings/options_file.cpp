@@ -18,6 +18,12 @@ PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale) {
     return options;
 }
 
+PlayerOptions ReadKeptOptions(const std::string& path) {
+    std::string text, why;
+    TIniFile(path).Read(text, why);
+    return ReadPlayerOptions(text, 1);
+}
+
 void OptionsFile::Save(const PlayerOptions& before, const PlayerOptions& chosen) {
     if (chosen == before) return;
     ini_.Update([&](std::string& text) {

@@ -95,6 +95,10 @@ inline constexpr OptionRow OptionRows[] = {
 // makes no sense (a size of 0, a word) gives that option's default; a size
 // larger than largestScale, kept for a larger screen, gives largestScale.
 PlayerOptions ReadPlayerOptions(std::string_view text, int largestScale);
+// The options kept in the settings file at path, for the answers the
+// command line gives before any window (no screen, so a size of 1); the
+// defaults where the file holds none or cannot be read.
+PlayerOptions ReadKeptOptions(const std::string& path);
 
 // The options' part of the settings file. A save writes the options the
 // player changed, and only those, in one replacement of the file, so it
