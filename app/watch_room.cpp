@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/startup/replay_commands.h"
+#include "records/recordings/recording_check.h"
 #include "records/recordings/recording_shelf.h"
+#include "records/recordings/share_code.h"
 #include "view/error_box.h"
 #include "view/places.h"
 #include "view/skin.h"
@@ -17,8 +20,22 @@ namespace {
 // The longest wait between two events, however far apart the recording
 // says they are (at 1x).
 constexpr int64_t LongestWait = 5000;
-// Where the mark stands, over the top of the well.
+// Where the marks stand, over the top of the well: the speed at its right,
+// whether it plays as recorded at its left, and why not below.
 constexpr QRect MarkPlace(14, 39, 92, 12);
+constexpr QRect ReasonPlace(14, 53, 92, 0);  // as high as its words
+
+QLabel* MarkLabel(QWidget* stage, Qt::Alignment align) {
+    auto* label = new QLabel(stage);
+    label->setAlignment(align);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
 
 }  // namespace
 
@@ -59,11 +76,14 @@ const Game* WatchRoom::Shown() const {
 }
 
 bool WatchRoom::Start(const std::string& text, std::string& why) {
+    RecordingCheck check;
+    if (!CheckRecording(text, check, why)) return false;
     if (Watching()) Stop();
     if (Watching()) return false;  // the last one is still stopping
     auto host = std::make_unique<Host>(stage_, speed_, pace_);
     auto replay = std::make_unique<Replay>(*host);
     if (!replay->Load(text, why)) return false;
+    notAsRecorded_ = NotAsRecorded(check);
     host_ = std::move(host);
     replay_ = std::move(replay);
     speed_ = 1;
@@ -71,12 +91,15 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     anchor_ = 0;
     clock_.start();
     if (!mark_) {
-        mark_ = new QLabel(&stage_.StageWidget());
-        mark_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        QPalette palette = mark_->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        mark_->setPalette(palette);
-        mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark_ = MarkLabel(&stage_.StageWidget(), Qt::AlignRight | Qt::AlignTop);
+        verdict_ = MarkLabel(&stage_.StageWidget(), Qt::AlignLeft | Qt::AlignTop);
+        reason_ = MarkLabel(&stage_.StageWidget(), Qt::AlignLeft | Qt::AlignTop);
+        reason_->setWordWrap(true);
+        // On the night sky, the moon or the figures alike: on a shade of its own.
+        QPalette shade = reason_->palette();
+        shade.setColor(QPalette::Window, QColor(0, 0, 0, 160));
+        reason_->setPalette(shade);
+        reason_->setAutoFillBackground(true);
         PlaceMark();
     }
     stage_.ModeChanged();  // the pause cover of a waiting game goes
@@ -86,10 +109,13 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     return true;
 }
 
-void WatchRoom::Watch(const std::string& path) {
+void WatchRoom::Watch(const std::string& which) {
     std::string text, why;
-    if (!ReadRecordingFile(path, text, why) || !Start(text, why))
-        ShowErrorBox(&stage_.StageWidget(), QString::fromStdString(path + ": " + why));
+    const bool code = IsShareCode(which);
+    const bool read = code ? ReadShareCode(which, text, why) : ReadRecordingFile(which, text, why);
+    if (!read || !Start(text, why))
+        ShowErrorBox(&stage_.StageWidget(), RecordingShownAs(QString::fromStdString(which)) + ": " +
+                                                QString::fromStdString(why));
 }
 
 void WatchRoom::Stop() {
@@ -105,7 +131,7 @@ void WatchRoom::Stop() {
 void WatchRoom::Finish() {
     timer_.stop();
     pace_.Drop();
-    mark_->hide();
+    for (QLabel* label : {mark_, verdict_, reason_}) label->hide();
     replay_.reset();
     host_.reset();
     stage_.ModeChanged();  // the window's own game again, as it was
@@ -143,7 +169,8 @@ void WatchRoom::Step() {
         Finish();
         return;
     }
-    if (!ran) ended_ = true;  // looked over before it began: cannot happen
+    // Checked before it began, it runs; one that goes astray stops where it does.
+    if (!ran || replay_->Result().astrayLine > 0) ended_ = true;
     pace_.Ask(speed_ > 1);
     ShowMark();
     StepWhenDue();
@@ -177,8 +204,14 @@ void WatchRoom::LayOut(int scale, QPoint origin) {
 
 void WatchRoom::PlaceMark() {
     if (!mark_) return;
-    mark_->setGeometry(QRect(origin_ + MarkPlace.topLeft() * scale_, MarkPlace.size() * scale_));
-    mark_->setFont(AtWindowScale(LabelFont(), &stage_.StageWidget()));
+    const auto place = [&](QLabel* label, QRect at) {
+        label->setGeometry(QRect(origin_ + at.topLeft() * scale_, at.size() * scale_));
+        label->setFont(AtWindowScale(LabelFont(), &stage_.StageWidget()));
+    };
+    place(mark_, MarkPlace);
+    place(verdict_, MarkPlace);
+    place(reason_, ReasonPlace);
+    reason_->setMargin(2 * scale_);
     if (!mark_->isHidden()) ShowMark();  // spaced for its new size
 }
 
@@ -191,8 +224,14 @@ void WatchRoom::ShowMark() {
     // The held mark's two bars, a line's height clear of the speed, read as one mark.
     const int gap = held_ && !ended_ ? QFontMetrics(mark_->font()).height() : 0;
     mark_->setText(SpacedApart(mark_->font(), state, QString::fromUtf8("%1×").arg(speed_), gap));
-    mark_->show();
-    mark_->raise();
+    verdict_->setText(QString::fromUtf8(notAsRecorded_.isEmpty() ? "✓" : "✗"));
+    reason_->setText(notAsRecorded_);
+    reason_->resize(reason_->width(), reason_->heightForWidth(reason_->width()));
+    reason_->setVisible(ended_ && !notAsRecorded_.isEmpty());
+    for (QLabel* label : {verdict_, mark_, reason_}) {
+        if (label != reason_) label->show();
+        label->raise();
+    }
 }
 
 bool WatchRoom::CanAct(Command command) const {

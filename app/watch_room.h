@@ -21,7 +21,10 @@ class QLabel;
 // doubles the speed up to 8x, Left or - halves it back to 1x, P pauses,
 // Escape stops, and so does Enter once the game has ended; a controller's
 // D-pad, Start and B do the same. A small mark over the well says that it
-// is a recording, and at which speed. The table is never written.
+// is a recording, and at which speed; another, whether it plays as recorded
+// (checked before it begins): a recording that goes astray is shown up to
+// the point where it does, and stops there with the reason. The table is
+// never written.
 class WatchRoom : public QObject, public Mode {
   public:
     explicit WatchRoom(Stage& stage);
@@ -30,9 +33,10 @@ class WatchRoom : public QObject, public Mode {
     // Starts watching the recording's text; false with `why`, naming the
     // line, when it cannot be played.
     bool Start(const std::string& text, std::string& why);
-    // The same for the recording file at path; one that cannot be read or
-    // played is shown in an error box.
-    void Watch(const std::string& path);
+    // The same for a recording file at a path, or a recording's code; one
+    // that cannot be read or played is refused in an error box that names
+    // it and the line.
+    void Watch(const std::string& which);
     // Stops watching; the window is back where it was.
     void Stop();
     bool Watching() const { return replay_ != nullptr; }
@@ -66,6 +70,9 @@ class WatchRoom : public QObject, public Mode {
     DrawPace pace_;  // the recorded game's draws
     QElapsedTimer clock_;
     QLabel* mark_ = nullptr;
+    QLabel* verdict_ = nullptr;  // ✓ as recorded, ✗ not
+    QLabel* reason_ = nullptr;   // why not, once it has stopped there
+    QString notAsRecorded_;      // why it does not play as recorded; empty when it does
     int scale_ = 1;
     QPoint origin_;
     int64_t anchor_ = 0;  // the position when the clock last started

@@ -7,6 +7,7 @@
 #include "app/startup/identity.h"
 #include "game/replay.h"
 #include "records/recordings/game_history.h"
+#include "records/recordings/recording_check.h"
 #include "records/recordings/recording_export.h"
 #include "records/recordings/recording_shelf.h"
 #include "records/recordings/recordings_place.h"
@@ -83,41 +84,41 @@ bool FindRecording(const QString& which, std::string& text, std::string& why) {
     return true;
 }
 
+QString NotAsRecorded(const RecordingCheck& check) {
+    const Replay::Outcome& outcome = check.outcome;
+    if (check.AsRecorded()) return {};
+    if (outcome.astrayLine > 0)
+        //: ja: %1 行目デ外レル
+        return Recordings::tr("goes astray at line %1").arg(outcome.astrayLine);
+    if (!outcome.ended)
+        //: ja: 遊戯ガ終ワラナイ
+        return Recordings::tr("the game does not end");
+    //: ja: 終ワリノ井戸ガ違ウ
+    return Recordings::tr("the score or the well at the end differs");
+}
+
 int CheckReplay(const QString& which) {
     std::string text, why;
     if (!FindRecording(which, text, why)) {
         Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
         return 2;
     }
-    ScenarioHost host(nullptr);
-    Replay replay(host);
-    if (!replay.Load(text, why) || !replay.Play(why)) {
+    RecordingCheck check;
+    if (!CheckRecording(text, check, why)) {
         Say(stderr, QString("%1: %2: %3")
                         .arg(ProgramName, RecordingShownAs(which), QString::fromStdString(why)));
         return 2;
     }
-    const RecordingHeader& header = replay.header();
-    const Replay::Outcome outcome = OutcomeOf(replay, SummaryOf(text));
     //: ja: %1: 記録 %2 点、再生 %3 点
     QString line = Recordings::tr("%1: recorded %2, reached %3")
-                       .arg(QString::fromStdString(header.name))
-                       .arg(header.score)
-                       .arg(outcome.scoreReached);
-    const bool asRecorded = outcome.AsRecorded(header.score);
-    if (asRecorded)
-        //: ja: 記録通リ
-        line += "; " + Recordings::tr("as recorded");
-    else if (outcome.astrayLine > 0)
-        //: ja: %1 行目デ外レル
-        line += "; " + Recordings::tr("goes astray at line %1").arg(outcome.astrayLine);
-    else if (!outcome.ended)
-        //: ja: 遊戯ガ終ワラナイ
-        line += "; " + Recordings::tr("the game does not end");
-    else
-        //: ja: 終ワリノ井戸ガ違ウ
-        line += "; " + Recordings::tr("the score or the well at the end differs");
-    Say(stdout, line);
-    return asRecorded ? 0 : 1;
+                       .arg(QString::fromStdString(check.header.name))
+                       .arg(check.header.score)
+                       .arg(check.outcome.scoreReached);
+    //: ja: 記録通リ
+    const QString verdict =
+        check.AsRecorded() ? Recordings::tr("as recorded") : NotAsRecorded(check);
+    Say(stdout, line + "; " + verdict);
+    return check.AsRecorded() ? 0 : 1;
 }
 
 int ExportReplay(const QString& which, const QString& file) {

@@ -20,6 +20,11 @@ bool FindRecording(const QString& which, std::string& text, std::string& why);
 // How the messages name that recording: as given, a code cut short.
 QString RecordingShownAs(const QString& which);
 
+struct RecordingCheck;
+// Why a checked recording does not play as recorded, in one line ("goes
+// astray at line 167"); empty for one that does.
+QString NotAsRecorded(const RecordingCheck& check);
+
 // --check-replay: plays it without a window and prints one line, the name,
 // the recorded score and the score reached. 0 when it reaches the recorded
 // score and well passing every check, 1 when not, 2 when there is no such
