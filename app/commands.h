@@ -29,6 +29,7 @@ enum class Command {
     Smaller,
     Size1,
     Fullscreen,
+    Paste,
     Controls,
     Menu,
     Quit,
@@ -364,6 +365,20 @@ inline constexpr CommandRow CommandRows[] = {
                     "Again to leave it: the window is back at its size and place.\n"
                     "The next run starts as it was left; under gamescope (a Steam Deck's game "
                     "mode) the game starts fullscreen by itself.")}},
+    {.command = Command::Paste,
+     .name = "paste",
+     .keys = {KeyChord::Only(Qt::CTRL | Qt::Key_V)},
+     //: ja: Ctrl+V
+     .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+V"),
+              //: ja: クリップボード ノ記録ノ符号ヲ観ル
+              QT_TRANSLATE_NOOP("Controls", "watch the recording's code on the clipboard")},
+     //: ja: クリップボード ニアル記録ノ符号 (wispet:…) ヲ メニュー ノ観ルト同ジク観ル。
+     //: 符号デ無イ文字ハ、其ノ訳ト共ニ断ル。
+     .manual = {.text = QT_TRANSLATE_NOOP(
+                    "Manual",
+                    "Watch the recording whose code (wispet:...) the clipboard holds, as the "
+                    "menu's Watch does.\n"
+                    "A text that is no code is refused, with the reason.")}},
     {.command = Command::Controls,
      .name = "controls",
      .keys = {KeyChord::Plain(Qt::Key_F1)},

@@ -1,15 +1,18 @@
 #include "app/u1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QThread>
 #include <utility>
 
 #include "app/controls_box.h"
 #include "app/game_menu.h"
+#include "app/input/handed_recordings.h"
 #include "app/input/pad_routing.h"
 #include "app/new_game.h"
 #include "app/startup/identity.h"
@@ -33,6 +36,7 @@ Tmainform::Tmainform(const std::string& settingsFile, const std::string& recordi
     ShowApplicationTitle(this);
     setFont(DefaultFont());
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
     connect(SpeedButton6, &QToolButton::clicked, this, &QWidget::close);
     connect(Label1, &TDragLabel::mouseDown, this, &Tmainform::Label1MouseDown);
 
@@ -198,6 +202,8 @@ void Tmainform::Do(const Asked& asked) {
             return ChooseOptions(options);
         case Command::Menu:
             return OpenMenu();
+        case Command::Paste:
+            return WatchPastedCode();
         case Command::Controls:
             return ShowControls();
         case Command::Quit:
@@ -255,6 +261,28 @@ void Tmainform::contextMenuEvent(QContextMenuEvent* event) {
         OpenMenuAt(event->globalPos());
     else
         OpenMenu();
+}
+
+void Tmainform::dragEnterEvent(QDragEnterEvent* event) {
+    if (!closed_ && DroppedFile(*event->mimeData())) event->acceptProposedAction();
+}
+
+void Tmainform::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> file = DroppedFile(*event->mimeData());
+    if (closed_ || !file) return;
+    event->acceptProposedAction();
+    // Watched once the drop has ended: the desktop's drag waits for its answer meanwhile.
+    QTimer::singleShot(0, this, [this, path = *file] {
+        if (!closed_) Do({Command::Watch, 0, path});
+    });
+}
+
+void Tmainform::WatchPastedCode() {
+    QString why;
+    const std::optional<std::string> code = PastedCode(QGuiApplication::clipboard()->text(), why);
+    if (code) return Do({Command::Watch, 0, *code});
+    SetPaused(true);  // as for a recording that cannot be watched
+    ShowErrorBox(this, why);
 }
 
 void Tmainform::OpenMenu() {

@@ -112,6 +112,9 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A recording file dropped on the window is watched, as the menu's Watch does.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void FormCreate();
@@ -145,6 +148,9 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // The list of keys, the version and the home page (F1, the menu); a
     // running game pauses.
     void ShowControls();
+    // Watches the recording's code on the clipboard; a text that is no code
+    // is refused in a box that says so.
+    void WatchPastedCode();
     // The player's choice, by keys or the menu: taken at once, and what
     // changed is kept for the next run (a failure is told on standard error).
     void ChooseOptions(const PlayerOptions& options);

@@ -1,12 +1,14 @@
 #include "records/name.h"
 
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QToolButton>
 
 #include "records/name_text.h"
@@ -42,6 +44,20 @@ class NameEdit : public QLineEdit {
         QLineEdit::focusInEvent(event);
         if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
             selectAll();
+    }
+    // Text dropped on the box goes in as a paste does; a file dropped on it
+    // (whose path comes as text too) is no name, and does nothing.
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (event->mimeData()->hasUrls()) return event->ignore();
+        QLineEdit::dragEnterEvent(event);
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (event->mimeData()->hasUrls()) return event->ignore();
+        QLineEdit::dragMoveEvent(event);
+    }
+    void dropEvent(QDropEvent* event) override {
+        if (event->mimeData()->hasUrls()) return event->ignore();
+        QLineEdit::dropEvent(event);
     }
 };
 

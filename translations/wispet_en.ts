@@ -339,6 +339,16 @@
         <extracomment>ja: 全画面。モウ一度デ戻ル</extracomment>
         <translation>fullscreen; again to leave it</translation>
     </message>
+    <message>
+        <source>Ctrl+V</source>
+        <extracomment>ja: Ctrl+V</extracomment>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>watch the recording&apos;s code on the clipboard</source>
+        <extracomment>ja: クリップボード ノ記録ノ符号ヲ観ル</extracomment>
+        <translation>watch the recording&apos;s code on the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>ControlsBox</name>
@@ -464,6 +474,14 @@
         <source>Device or resource busy</source>
         <extracomment>ja: 装置ガ使ワレテイマス</extracomment>
         <translation>Device or resource busy</translation>
+    </message>
+</context>
+<context>
+    <name>Handed</name>
+    <message>
+        <source>The clipboard holds no recording&apos;s code (a line that starts with wispet:).</source>
+        <extracomment>ja: クリップボード ニ記録ノ符号 (wispet: デ始マル一行) ガアリマセン</extracomment>
+        <translation>The clipboard holds no recording&apos;s code (a line that starts with wispet:).</translation>
     </message>
 </context>
 <context>
@@ -646,6 +664,13 @@ does.</translation>
         <source>Quit, as the close button does.</source>
         <extracomment>ja: 閉ジル、閉ジル ボタン ト同ジ。</extracomment>
         <translation>Quit, as the close button does.</translation>
+    </message>
+    <message>
+        <source>Watch the recording whose code (wispet:...) the clipboard holds, as the menu&apos;s Watch does.
+A text that is no code is refused, with the reason.</source>
+        <extracomment>ja: クリップボード ニアル記録ノ符号 (wispet:…) ヲ メニュー ノ観ルト同ジク観ル。 符号デ無イ文字ハ、其ノ訳ト共ニ断ル。</extracomment>
+        <translation>Watch the recording whose code (wispet:...) the clipboard holds, as the menu&apos;s Watch does.
+A text that is no code is refused, with the reason.</translation>
     </message>
 </context>
 <context>
