@@ -12,9 +12,9 @@
 
 #include "app/controls_box.h"
 #include "app/game_menu.h"
-#include "app/input/handed_recordings.h"
 #include "app/input/pad_routing.h"
 #include "app/new_game.h"
+#include "app/shared_recordings.h"
 #include "app/startup/identity.h"
 #include "app/startup/language.h"
 #include "game/time_of_day.h"

@@ -8,7 +8,6 @@
 #include "app/startup/replay_commands.h"
 #include "records/recordings/recording_check.h"
 #include "records/recordings/recording_shelf.h"
-#include "records/recordings/share_code.h"
 #include "view/error_box.h"
 #include "view/places.h"
 #include "view/skin.h"
@@ -110,12 +109,13 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
 }
 
 void WatchRoom::Watch(const std::string& which) {
+    const QString named = QString::fromStdString(which);
     std::string text, why;
-    const bool code = IsShareCode(which);
-    const bool read = code ? ReadShareCode(which, text, why) : ReadRecordingFile(which, text, why);
-    if (!read || !Start(text, why))
-        ShowErrorBox(&stage_.StageWidget(), RecordingShownAs(QString::fromStdString(which)) + ": " +
-                                                QString::fromStdString(why));
+    if (!FindRecording(named, text, why))
+        ShowErrorBox(&stage_.StageWidget(), QString::fromStdString(why));
+    else if (!Start(text, why))
+        ShowErrorBox(&stage_.StageWidget(),
+                     RecordingShownAs(named) + ": " + QString::fromStdString(why));
 }
 
 void WatchRoom::Stop() {

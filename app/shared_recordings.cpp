@@ -1,10 +1,14 @@
-#include "app/input/handed_recordings.h"
+#include "app/shared_recordings.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/startup/replay_commands.h"
 #include "records/recordings/share_code.h"
+#include "view/error_box.h"
 
 namespace {
 
@@ -26,4 +30,14 @@ std::optional<std::string> PastedCode(const QString& text, QString& why) {
     //: ja: クリップボード ニ記録ノ符号 (wispet: デ始マル一行) ガアリマセン
     why = Handed::tr("The clipboard holds no recording's code (a line that starts with wispet:).");
     return std::nullopt;
+}
+
+bool CopyCode(QWidget* window, const std::string& which) {
+    std::string text, why;
+    if (!FindRecording(QString::fromStdString(which), text, why)) {
+        ShowErrorBox(window, QString::fromStdString(why));
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ShareCode(text)));
+    return true;
 }
