@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -14,12 +15,17 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "game/recorder.h"
+#include "game/replay.h"
+#include "game/scenario_host.h"
 #include "records/name.h"
 #include "records/recordings/recording_shelf.h"
 #include "records/recordings/share_code.h"
 #include "support/private_display.h"
 #include "support/scratch_mainform.h"
 #include "support/tool_output.h"
+
+Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
@@ -144,10 +150,48 @@ class Clipboard {
     bool held_ = false;
 };
 
-std::string Code() {
+std::string RecordingText() {
     std::string text, why;
     if (!ReadRecordingFile(RecordingFile.toStdString(), text, why)) qFatal("%s", why.c_str());
-    return ShareCode(text);
+    return text;
+}
+
+std::string Code() {
+    return ShareCode(RecordingText());
+}
+
+// The recording with line `number` (from 1) replaced, or cut after it.
+std::string Changed(int number, const std::string& by) {
+    QStringList lines = QString::fromStdString(RecordingText()).split('\n');
+    lines[number - 1] = QString::fromStdString(by);
+    return lines.join('\n').toStdString();
+}
+std::string CutAfter(int number) {
+    return QString::fromStdString(RecordingText())
+        .split('\n')
+        .mid(0, number)
+        .join('\n')
+        .append('\n')
+        .toStdString();
+}
+
+// The check value of the game where a replay of the text stops: where it
+// goes astray, or at its end.
+uint32_t WhereItStops(const std::string& text) {
+    ScenarioHost host(nullptr);
+    Replay replay(host);
+    std::string why;
+    if (!replay.Load(text, why)) qFatal("%s", why.c_str());
+    while (!replay.AtEnd() && replay.Result().astrayLine == 0)
+        if (!replay.Step(why)) qFatal("%s", why.c_str());
+    return CheckValue(replay.game());
+}
+
+// The visible label of the window that reads `text`.
+const QLabel* LabelReading(const QWidget& window, const QString& text) {
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == text) return label;
+    return nullptr;
 }
 
 }  // namespace
@@ -258,6 +302,37 @@ class TestWindowSharing : public QObject {
         } else {
             QVERIFY2(box.contains(refused), qPrintable(box));
         }
+    }
+
+    // Watched, a recording is marked ✓ where it plays as recorded and ✗
+    // where not; one that goes astray stops where it does, one cut short at
+    // its end, and then the reason shows.
+    void watchedToWhereItGoesAstray_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("reason");  // once it has stopped; empty: none
+        QTest::newRow("as recorded") << RecordingText() << QString::fromUtf8("✓") << QString();
+        QTest::newRow("a key changed")
+            << Changed(55, "key right") << QString::fromUtf8("✗") << "goes astray at line 74";
+        QTest::newRow("cut short")
+            << CutAfter(120) << QString::fromUtf8("✗") << "the game does not end";
+    }
+    void watchedToWhereItGoesAstray() {
+        QFETCH(std::string, text);
+        QFETCH(QString, mark);
+        QFETCH(QString, reason);
+        ScratchMainform w;
+        w.ApplyOptions({.language = LanguageChoice::English});
+        QVERIFY(w.Shown());
+        std::string why;
+        QVERIFY2(w.watch.Start(text, why), why.c_str());
+        for (int i = 0; i < 3; ++i) QTest::keyClick(&w, Qt::Key_Right);  // at 8x
+        QVERIFY(LabelReading(w, mark));
+        QVERIFY(!LabelReading(w, reason) || reason.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(LabelReading(w, QString::fromUtf8("■ 8×")), 20000);
+        QCOMPARE(CheckValue(*w.watch.Shown()), WhereItStops(text));
+        QVERIFY(LabelReading(w, mark));
+        if (!reason.isEmpty()) QVERIFY(LabelReading(w, reason));
     }
 
   private:
