@@ -103,6 +103,28 @@ class TestSharing : public QObject {
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     }
 
+    // The picture's figures are in the look the player chose in the
+    // window: the colour-safe one where the settings file says so.
+    void animationInTheChosenLook() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("wispet");
+        QVERIFY(QFile::copy(WISPET_EXE, program));
+        QByteArray pictures[3];
+        const QByteArray options[3] = {"", "[Options]\ncolours=standard\n",
+                                       "[Options]\ncolours=safe\n"};
+        for (int i = 0; i < 3; ++i) {
+            WriteFileBytes(dir.filePath("ini.ini"), options[i]);
+            const QString out = dir.filePath(QString("%1.gif").arg(i));
+            const Answer answer =
+                RunProgram(program, dir.path(), {"--export-animation", Recording, out},
+                           QProcessEnvironment::systemEnvironment());
+            QVERIFY2(answer.status == 0, qPrintable(answer.err));
+            pictures[i] = FileBytes(out);
+        }
+        QCOMPARE(pictures[1], pictures[0]);
+        QVERIFY(pictures[2] != pictures[0]);
+    }
+
     // A code plays as its file does; changed or cut, it is refused in one
     // line that does not fill the screen, before any window is asked for.
     void codes() {
