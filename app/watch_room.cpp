@@ -6,6 +6,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "app/startup/refusal_words.h"
 #include "app/u1.h"
 #include "records/recordings/recording_shelf.h"
 #include "view/error_box.h"
@@ -61,7 +62,11 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     if (Watching()) return false;  // the last one is still stopping
     auto host = std::make_unique<Host>(window_, speed_);
     auto replay = std::make_unique<Replay>(*host);
-    if (!replay->Load(text, why)) return false;
+    RecordingRefusal refusal;
+    if (!replay->Load(text, refusal)) {
+        why = RefusalWords(refusal).toStdString();
+        return false;
+    }
     host_ = std::move(host);
     replay_ = std::move(replay);
     speed_ = 1;
@@ -87,8 +92,11 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
 void WatchRoom::Watch(const std::string& path) {
     if (!window_.game.Idle) window_.SetPaused(true);  // it waits, paused, until watching stops
     std::string text, why;
-    if (!ReadRecordingFile(path, text, why) || !Start(text, why))
-        ShowErrorBox(&window_, QString::fromStdString(path + ": " + why));
+    if (!ReadRecordingFile(path, text, why))
+        why = RefusalWords(FileRefusal(why)).toStdString();
+    else if (Start(text, why))
+        return;
+    ShowErrorBox(&window_, QString::fromStdString(path + ": " + why));
 }
 
 void WatchRoom::Stop() {

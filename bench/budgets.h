@@ -19,6 +19,7 @@ inline constexpr Budget Budgets[] = {
     {"RecordedTick/", 1e-6, "a tick of a game in play; budget 1 us, 0.001 % of a tick"},
     {"RecordedKey/", 1e-6, "a move or a turn; budget 1 us"},
     {"RecordingOf10Minutes", 1.0, "playing and recording up to 6000 ticks; KiB/10min: goal < 64"},
+    {"SeekIn10Minutes", 0.05, "a seek in a game of 6000 ticks; budget: half a tick"},
 };
 
 inline const Budget* FindBudget(const std::string& name) {

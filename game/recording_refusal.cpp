@@ -6,6 +6,18 @@ std::string RefusalText(const RecordingRefusal& refusal) {
     using Kind = RecordingRefusal::Kind;
     std::string what;
     switch (refusal.kind) {
+        case Kind::FileMissing:
+            what = "no such file";
+            break;
+        case Kind::FileIsFolder:
+            what = "a folder, not a regular file";
+            break;
+        case Kind::FileNotRegular:
+            what = "not a regular file";
+            break;
+        case Kind::FileUnreadable:
+            what = refusal.detail;
+            break;
         case Kind::TooLarge:
             what = "larger than " + std::to_string(LargestRecording >> 20) + " MiB";
             break;
@@ -51,4 +63,12 @@ std::string RefusalText(const RecordingRefusal& refusal) {
             break;
     }
     return refusal.line > 0 ? "line " + std::to_string(refusal.line) + ": " + what : what;
+}
+
+RecordingRefusal FileRefusal(const std::string& why) {
+    using Kind = RecordingRefusal::Kind;
+    for (const Kind kind :
+         {Kind::FileMissing, Kind::FileIsFolder, Kind::FileNotRegular, Kind::TooLarge})
+        if (why == RefusalText(RecordingRefusal(kind))) return RecordingRefusal(kind);
+    return RecordingRefusal(Kind::FileUnreadable, 0, why);
 }

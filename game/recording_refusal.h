@@ -8,7 +8,11 @@
 // RefusalText gives the English, as the tools and tests say it.
 struct RecordingRefusal {
     enum class Kind {
-        TooLarge,           // the text as a whole: larger than LargestRecording
+        FileMissing,        // the file: there is none
+        FileIsFolder,       // a folder, not a regular file
+        FileNotRegular,     // a pipe, a device...
+        FileUnreadable,     // detail: the system's reason
+        TooLarge,           // the file or text as a whole: larger than LargestRecording
         NotARecording,      // the first line is not a recording's
         NewerFormat,        // detail: the format the first line gives
         NameUnreadable,     // the header's name
@@ -34,3 +38,8 @@ struct RecordingRefusal {
 
 // "line 167: not a line of a recording: bogus 1"
 std::string RefusalText(const RecordingRefusal& refusal);
+
+// The refusal of a recording file that could not be read, from the reason
+// the file reader gives in English (records' ReadRecordingFile); a reason
+// of the system's is kept as it stands.
+RecordingRefusal FileRefusal(const std::string& why);

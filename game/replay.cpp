@@ -255,9 +255,10 @@ bool Replay::Loaded::Look(std::string_view text, RecordingRefusal& refusal) {
             // played one tick at a time, so that watching keeps its pace.
             line.split = n > 1 && !nested;
             const size_t moment = momentTimes.size();
-            for (const int key : nestedKeys) presses.push_back({key, line.time, moment});
+            // The event's own key first: those nested came while it ran.
             if (row->word == Word::Key && words.size() == 2 && KeyCodeOf(words[1]) >= 0)
                 presses.push_back({KeyCodeOf(words[1]), line.time, moment});
+            for (const int key : nestedKeys) presses.push_back({key, line.time, moment});
             for (int64_t k = 0; k < (line.split ? n : 1); ++k)
                 momentTimes.push_back(line.time + TickMs * k);
             nestedKeys.clear();

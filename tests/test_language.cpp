@@ -19,6 +19,7 @@
 #include "app/controls_box.h"
 #include "app/failure_text.h"
 #include "app/startup/language.h"
+#include "app/startup/refusal_words.h"
 #include "support/file_bytes.h"
 #include "support/menu_watch.h"
 #include "support/scratch_mainform.h"
@@ -224,6 +225,62 @@ class TestLanguage : public QObject {
         SpeakLanguage(language);
         QCOMPARE(FailureText(message.toStdString()), shown);
         SpeakLanguage(LanguageChoice::Desktop);
+    }
+
+    // A recording's refusal in English is the reader's own words; in
+    // Japanese every one of them is the game's but the system's reason.
+    void refusalWords() {
+        using Kind = RecordingRefusal::Kind;
+        for (int k = 0; k <= static_cast<int>(Kind::TickCannotRun); ++k) {
+            // A line for the text's refusals, now and then.
+            const auto kind = static_cast<Kind>(k);
+            const RecordingRefusal refusal(kind, kind > Kind::TooLarge && k % 2 ? 167 : 0,
+                                           "bogus %1");
+            const QString english = QString::fromStdString(RefusalText(refusal));
+            SpeakLanguage(LanguageChoice::English);
+            QCOMPARE(RefusalWords(refusal), english);
+            SpeakLanguage(LanguageChoice::Japanese);
+            const QString japanese = RefusalWords(refusal);
+            const QString what =
+                QString::fromStdString(RefusalText(RecordingRefusal(kind, 0, refusal.detail)));
+            if (kind == Kind::FileUnreadable)
+                QCOMPARE(japanese, english);
+            else
+                QVERIFY2(!japanese.contains(what), qPrintable(japanese));
+        }
+        SpeakLanguage(LanguageChoice::Desktop);
+    }
+
+    // --check-replay refuses a damaged recording, a folder and a file that
+    // is not there in the language --help speaks, with the same status.
+    void checkReplayRefusals_data() { commandLine_data(); }
+    void checkReplayRefusals() {
+        QFETCH(QByteArray, kept);
+        QFETCH(Spoken, spoken);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString program = folder.filePath("wispet");
+        QVERIFY(QFile::copy(WISPET_EXE, program));
+        if (!kept.isEmpty()) WriteFileBytes(folder.filePath("ini.ini"), kept);
+        WriteFileBytes(folder.filePath("cut.replay"), "# wispet recording 2\n# name A\n");
+        QVERIFY(QDir(folder.path()).mkdir("folder.replay"));
+        const bool japanese = spoken == Spoken::Japanese;
+        const QStringList cases[] = {
+            {"cut.replay",
+             japanese ? "2 行目: 頭書キガ途切レテイル" : "line 2: the header is cut short"},
+            {"folder.replay",
+             japanese ? "ファイルデハナク フォルダデス" : "a folder, not a regular file"},
+            {"none.replay", japanese ? "ファイルガアリマセン" : "no such file"},
+        };
+        for (const QStringList& c : cases) {
+            QProcess game;
+            game.setWorkingDirectory(folder.path());
+            game.start(program, {"--check-replay", c[0]});
+            QVERIFY(game.waitForFinished(20000));
+            const QString err = QString::fromUtf8(game.readAllStandardError());
+            QVERIFY2(err.startsWith(QString("Wispet: %1: %2").arg(c[0], c[1])), qPrintable(err));
+            QCOMPARE(game.exitCode(), 2);
+        }
     }
 
     // --help and a refused argument speak the language the copy's file

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/startup/identity.h"
+#include "app/startup/refusal_words.h"
 #include "game/replay.h"
 #include "records/recordings/recording_shelf.h"
 #include "records/recordings/recordings_place.h"
@@ -44,12 +45,14 @@ bool FindRecording(const QString& which, std::string& text, std::string& why) {
         path = kept[place - 1]->path;
     }
     std::string reason;
+    RecordingRefusal refusal;
     RecordingHeader header;
-    if (!ReadRecordingFile(path, text, reason) || !ReadRecordingHeader(text, header, reason)) {
-        why = path + ": " + reason;
-        return false;
-    }
-    return true;
+    if (!ReadRecordingFile(path, text, reason))
+        refusal = FileRefusal(reason);
+    else if (ReadRecordingHeader(text, header, refusal))
+        return true;
+    why = path + ": " + RefusalWords(refusal).toStdString();
+    return false;
 }
 
 int CheckReplay(const QString& which) {
@@ -58,10 +61,10 @@ int CheckReplay(const QString& which) {
         Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
         return 2;
     }
-    ScenarioHost host(nullptr);
-    Replay replay(host);
-    if (!replay.Load(text, why) || !replay.Play(why)) {
-        Say(stderr, QString("%1: %2: %3").arg(ProgramName, which, QString::fromStdString(why)));
+    Replay replay;
+    RecordingRefusal refusal;
+    if (!replay.Load(text, refusal) || !replay.Play(refusal)) {
+        Say(stderr, QString("%1: %2: %3").arg(ProgramName, which, RefusalWords(refusal)));
         return 2;
     }
     const RecordingHeader& header = replay.header();

@@ -7,7 +7,8 @@
 // shown (1 the top), or the path of a recording file.
 
 // The text of that recording and the file it is in; false with `why`, in
-// one line that names the file (and the line) where it could not be read.
+// one line in the game's language that names the file (and the line) where
+// it could not be read.
 bool FindRecording(const QString& which, std::string& text, std::string& why);
 
 // --check-replay: plays it without a window and prints one line, the name,
