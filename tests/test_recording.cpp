@@ -378,6 +378,29 @@ class TestRecording : public QObject {
         QCOMPARE(replayed.names[0], std::string());
     }
 
+    // The recordings kept beside the fuzzer play as they always did: one of
+    // a real game, the bot's, one cut short, and one the game wrote before
+    // an empty name had a spelling.
+    void keptRecordingsPlay_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("astrayLine");
+        QTest::newRow("a real game") << "real-game.replay" << 0;
+        QTest::newRow("the bot's") << "bot-game.replay" << 0;
+        QTest::newRow("the bot's, busy inside chains") << "busy-bot-game.replay" << 0;
+        QTest::newRow("cut short") << "cut-bot-game.replay" << 177;
+        QTest::newRow("empty names left out") << "empty-names-left-out.replay" << 0;
+    }
+    void keptRecordingsPlay() {
+        QFETCH(QString, file);
+        QFETCH(int, astrayLine);
+        QFile kept(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/fuzz/replays/") + file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const Replayed replayed = ReplayText(kept.readAll().toStdString());
+        QVERIFY2(replayed.loaded, replayed.error.c_str());
+        QCOMPARE(replayed.outcome.astrayLine, astrayLine);
+        if (astrayLine == 0) QVERIFY(replayed.outcome.ended && replayed.outcome.wellAsRecorded);
+    }
+
     // Nested events belong to the next event line, whatever lines for it
     // come between, and run at its points in their order, each once its
     // point has come. The drop's chain clears the well at its first point: a
