@@ -251,41 +251,10 @@ class TestLanguage : public QObject {
         SpeakLanguage(LanguageChoice::Desktop);
     }
 
-    // --check-replay refuses a damaged recording, a folder and a file that
-    // is not there in the language --help speaks, with the same status.
-    void checkReplayRefusals_data() { commandLine_data(); }
-    void checkReplayRefusals() {
-        QFETCH(QByteArray, kept);
-        QFETCH(Spoken, spoken);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString program = folder.filePath("wispet");
-        QVERIFY(QFile::copy(WISPET_EXE, program));
-        if (!kept.isEmpty()) WriteFileBytes(folder.filePath("ini.ini"), kept);
-        WriteFileBytes(folder.filePath("cut.replay"), "# wispet recording 2\n# name A\n");
-        QVERIFY(QDir(folder.path()).mkdir("folder.replay"));
-        const bool japanese = spoken == Spoken::Japanese;
-        const QStringList cases[] = {
-            {"cut.replay",
-             japanese ? "2 行目: 頭書キガ途切レテイル" : "line 2: the header is cut short"},
-            {"folder.replay",
-             japanese ? "ファイルデハナク フォルダデス" : "a folder, not a regular file"},
-            {"none.replay", japanese ? "ファイルガアリマセン" : "no such file"},
-        };
-        for (const QStringList& c : cases) {
-            QProcess game;
-            game.setWorkingDirectory(folder.path());
-            game.start(program, {"--check-replay", c[0]});
-            QVERIFY(game.waitForFinished(20000));
-            const QString err = QString::fromUtf8(game.readAllStandardError());
-            QVERIFY2(err.startsWith(QString("Wispet: %1: %2").arg(c[0], c[1])), qPrintable(err));
-            QCOMPARE(game.exitCode(), 2);
-        }
-    }
-
-    // --help and a refused argument speak the language the copy's file
-    // keeps, or the desktop's; the toolkit's own words (its usage line, its
-    // list of options) with it.
+    // --help, a refused argument and --check-replay's refusals (a damaged
+    // recording, a folder, a file that is not there) speak the language the
+    // copy's file keeps, or the desktop's, with the same exit status; the
+    // toolkit's own words (its usage line, its list of options) with them.
     void commandLine_data() {
         QTest::addColumn<QByteArray>("kept");
         QTest::addColumn<Spoken>("spoken");
@@ -318,6 +287,25 @@ class TestLanguage : public QObject {
                 QVERIFY2(out.contains(japanese ? "余計ナ引数 'level2' ガアリマス。"
                                                : "Unexpected argument 'level2'."),
                          qPrintable(out));
+        }
+        WriteFileBytes(folder.filePath("cut.replay"), "# wispet recording 2\n# name A\n");
+        QVERIFY(QDir(folder.path()).mkdir("folder.replay"));
+        const QStringList refused[] = {
+            {"cut.replay",
+             japanese ? "2 行目: 頭書キガ途切レテイル" : "line 2: the header is cut short"},
+            {"folder.replay",
+             japanese ? "ファイルデハナク フォルダデス" : "a folder, not a regular file"},
+            {"none.replay", japanese ? "ファイルガアリマセン" : "no such file"},
+        };
+        for (const QStringList& refusal : refused) {
+            QProcess game;
+            game.setWorkingDirectory(folder.path());
+            game.start(program, {"--check-replay", refusal[0]});
+            QVERIFY(game.waitForFinished(20000));
+            const QString err = QString::fromUtf8(game.readAllStandardError());
+            QVERIFY2(err.startsWith(QString("Wispet: %1: %2").arg(refusal[0], refusal[1])),
+                     qPrintable(err));
+            QCOMPARE(game.exitCode(), 2);
         }
         // Answering reads the file and leaves it as it was.
         QCOMPARE(QFile::exists(folder.filePath("ini.ini")), !kept.isEmpty());
