@@ -35,7 +35,7 @@ packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translati
     xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils openbox pulseaudio pulseaudio-utils
     weston xwayland qt6-wayland)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev xvfb x11-utils
-    pulseaudio pulseaudio-utils)
+    pulseaudio pulseaudio-utils weston qt6-wayland xdotool)
 # What making and checking the package needs besides.
 [ "$mode" = package ] && packages+=(dpkg-dev file lintian desktop-file-utils appstream)
 

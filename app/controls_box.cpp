@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <span>
 
 #include "app/input/controls.h"
 #include "app/startup/identity.h"
@@ -40,9 +39,10 @@ QLabel* Label(const QString& text, QWidget* parent, bool bold = false) {
     return label;
 }
 
-// The rows of the controls; `setIn` pixels before the keys of a row under a heading.
-void AddRows(QGridLayout* grid, std::span<const ControlHelp> controls, QWidget* page, int setIn) {
-    for (const ControlHelp& control : controls) {
+// The lines of the controls; `setIn` pixels before the keys of a line under a heading.
+void AddRows(QGridLayout* grid, const std::vector<ControlLine>& controls, QWidget* page,
+             int setIn) {
+    for (const ControlLine& control : controls) {
         const int row = grid->rowCount();
         QLabel* keys = Label(ControlText(control.keys), page, true);
         if (control.setIn) keys->setIndent(setIn);
@@ -66,12 +66,12 @@ TControlsBox::TControlsBox(QWidget* owner) : QDialog(owner) {
     grid->addWidget(Label(QString("%1 %2").arg(ProgramName, ProgramVersion), page, true), 0, 0, 1,
                     2);
     grid->setRowMinimumHeight(1, gap / 2);
-    AddRows(grid, Controls, page, setIn);
+    AddRows(grid, KeyLines(), page, setIn);
     grid->setRowMinimumHeight(grid->rowCount(), gap / 2);
     //: ja: ゲームコントローラー
     grid->addWidget(Label(ControlsBox::tr("A game controller"), page, true), grid->rowCount(), 0, 1,
                     2);
-    AddRows(grid, PadControls, page, setIn);
+    AddRows(grid, PadLines(), page, setIn);
     grid->setRowMinimumHeight(grid->rowCount(), gap / 2);
     const QString home = HomePage().toString().toHtmlEscaped();
     auto* link = new QLabel(QString("<a href=\"%1\">%1</a>").arg(home), page);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/input/bindings.h"
 #include "app/startup/language.h"
 #include "view/skin.h"
 
@@ -25,24 +26,24 @@ QString NameOf(Spoken language) {
     return language == Spoken::Japanese ? QStringLiteral("日本語") : QStringLiteral("English");
 }
 
-// The game's own keys choose their entries in the open menu too, whatever
-// letters the language gives the entries: P the pause, M the sound, F1 the
-// controls.
+// The entries' own keys choose them in the open menu too, whatever letters
+// the language gives the entries: P the pause, M the sound, F1 the
+// controls; the keys held with Ctrl or Alt are left to the menu.
 class EntryKeys : public QObject {
   public:
-    EntryKeys(QMenu& menu, std::initializer_list<std::pair<int, QAction*>> keys)
-        : menu_(menu), keys_(keys) {
-        menu.installEventFilter(this);
+    explicit EntryKeys(QMenu& menu) : menu_(menu) { menu.installEventFilter(this); }
+    void Add(std::span<const KeyChord> keys, QAction* action) {
+        for (const KeyChord& key : keys)
+            if (!(key.chord.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                keys_.emplace_back(key, action);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &menu_ || event->type() != QEvent::KeyPress) return false;
-        const auto* press = static_cast<QKeyEvent*>(event);
-        if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
+        const auto& press = *static_cast<QKeyEvent*>(event);
         for (const auto& [key, action] : keys_) {
-            if (key != press->key() || !action->isEnabled()) continue;
+            if (!Matches(key, press) || !action->isEnabled()) continue;
             menu_.setActiveAction(action);
             QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(&menu_, &choose);
@@ -53,7 +54,7 @@ class EntryKeys : public QObject {
 
   private:
     QMenu& menu_;
-    std::vector<std::pair<int, QAction*>> keys_;
+    std::vector<std::pair<KeyChord, QAction*>> keys_;
 };
 
 // "2026-12-19 23:59", the end as the player's clock read it, from the
@@ -67,108 +68,131 @@ QString LocalEndTime(const std::string& ended) {
     return utc.addSecs(sign * minutes * 60).toUTC().toString("yyyy-MM-dd HH:mm");
 }
 
+// An item of a row's list, and what choosing it asks.
+struct Item {
+    QString text;
+    Asked asked;
+    std::optional<bool> checked = {};  // for one choice among the items
+};
+
+// The menu's entries as the rows and the offer have them, each with what it asks.
+class Entries {
+  public:
+    Entries(QMenu& menu, const MenuOffer& offer, const Bindings& bindings)
+        : menu_(menu), offer_(offer), bindings_(bindings), keys_(menu) {}
+
+    void Add(const CommandRow& row) {
+        if (row.menu.list == MenuList::None) return AddOne(row);
+        QMenu* into = &menu_;
+        if (row.menu.list == MenuList::Submenu) {
+            into = menu_.addMenu(Text(row));
+            into->setObjectName(QString(row.name) + "Menu");
+            into->setFont(DefaultFont());
+        }
+        auto* choice = new QActionGroup(into);
+        for (const Item& item : ItemsOf(row.command)) {
+            QAction* action = into->addAction(item.text);
+            if (item.checked) {
+                action->setCheckable(true);
+                action->setChecked(*item.checked);
+                choice->addAction(action);
+            }
+            asks_.emplace_back(action, item.asked);
+        }
+        if (into != &menu_) into->setEnabled(!into->isEmpty());
+    }
+
+    std::optional<Asked> Run(QPoint at) {
+        if (opening_) menu_.setActiveAction(opening_);
+        const QAction* chosen = menu_.exec(at);
+        for (const auto& [action, asked] : asks_)
+            if (action == chosen) return asked;
+        return std::nullopt;
+    }
+
+  private:
+    void AddOne(const CommandRow& row) {
+        QAction* action = menu_.addAction(Text(row) + Shortcut(row.command));
+        action->setEnabled(row.menu.enabled == MenuEntry::Always || offer_.gameRuns);
+        if (row.option) {
+            action->setCheckable(true);
+            action->setChecked(offer_.options.*row.option);
+        }
+        // A running game's menu opens on the entry that is there for it: the pause.
+        if (row.menu.enabled == MenuEntry::WhileAGameRuns && offer_.gameRuns) opening_ = action;
+        keys_.Add(bindings_.KeysOf(row.command), action);
+        asks_.emplace_back(action, Asked{row.command});
+    }
+
+    QString Text(const CommandRow& row) const {
+        const bool paused = offer_.paused && row.menu.pausedText;
+        return QCoreApplication::translate("Menu", paused ? row.menu.pausedText : row.menu.text);
+    }
+
+    // A player holding a controller is shown its button where it has one, no key.
+    QString Shortcut(Command command) const {
+        const QString shown =
+            offer_.padLast ? bindings_.ShownButton(command) : bindings_.ShownKey(command);
+        return shown.isEmpty() ? shown : "\t" + shown;
+    }
+
+    std::vector<Item> ItemsOf(Command list) const {
+        std::vector<Item> items;
+        if (list == Command::Sizes) {
+            for (int scale = 1; scale <= offer_.largestScale; ++scale)
+                //: ja: %1倍(&%1)
+                items.push_back({Menu::tr("&%1×").arg(scale) +
+                                     (scale == 1 ? Shortcut(Command::Size1) : QString()),
+                                 {list, scale},
+                                 scale == offer_.options.windowScale});
+        } else if (list == Command::Language) {
+            const Spoken desktop =
+                SpokenFor(LanguageChoice::Desktop, QLocale::system().uiLanguages());
+            for (const auto& [choice, text] :
+                 {//: ja: デスクトップノ言語 (%1)
+                  std::pair{LanguageChoice::Desktop,
+                            Menu::tr("The &desktop's (%1)").arg(NameOf(desktop))},
+                  std::pair{LanguageChoice::English, QStringLiteral("&English")},
+                  std::pair{LanguageChoice::Japanese, QStringLiteral("日本語(&J)")}})
+                items.push_back({text, {list, int(choice)}, choice == offer_.options.language});
+        } else if (list == Command::Watch) {
+            for (int i = 0; i < HiScoreEntries; ++i) {
+                if (!offer_.recordings[i]) continue;
+                const RecordingHeader& h = offer_.recordings[i]->header;
+                items.push_back({QString("&%1  %2  %3  %4")
+                                     .arg(i + 1)
+                                     .arg(QString::fromStdString(h.name).replace('&', "&&"))
+                                     .arg(h.score)
+                                     .arg(LocalEndTime(h.ended)),
+                                 {list, i, offer_.recordings[i]->path}});
+            }
+        }
+        return items;
+    }
+
+    QMenu& menu_;
+    const MenuOffer& offer_;
+    const Bindings& bindings_;
+    EntryKeys keys_;
+    std::vector<std::pair<const QAction*, Asked>> asks_;
+    QAction* opening_ = nullptr;
+};
+
 }  // namespace
 
-Asked RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer) {
-    // Each entry's shortcut beside it; a player holding a controller is shown
-    // its button where it has one, no key.
-    const auto shortcut = [&offer](const char* key, const char* button = nullptr) {
-        const char* shown = offer.padLast ? button : key;
-        return shown ? QString("\t") + shown : QString();
-    };
+std::optional<Asked> RunGameMenu(QWidget* owner, QPoint at, const MenuOffer& offer,
+                                 const Bindings& bindings) {
     QMenu menu(owner);
     menu.setObjectName("gameMenu");
     // At the desktop's own size, as its other menus: the toolkit's style
     // cuts off words of larger fonts that mix Japanese and Latin letters.
     menu.setFont(DefaultFont());
-    //: ja: 新シイ遊戯(&N)
-    QAction* newGame = menu.addAction(Menu::tr("&New game") + shortcut("Ctrl+N"));
-    //: ja: 一時停止(&P)
-    QString pauseText = Menu::tr("&Pause");
-    //: ja: 再開(&P)
-    if (offer.paused) pauseText = Menu::tr("&Resume");
-    QAction* pause = menu.addAction(pauseText + shortcut("P", "Start"));
-    pause->setEnabled(offer.gameRuns);
-    //: ja: 観ル(&W)
-    QMenu* watch = menu.addMenu(Menu::tr("&Watch"));
-    watch->setObjectName("watchMenu");
-    watch->setFont(DefaultFont());
-    QActionGroup recordings(watch);
-    for (int i = 0; i < HiScoreEntries; ++i) {
-        if (!offer.recordings[i]) continue;
-        const RecordingHeader& h = offer.recordings[i]->header;
-        QAction* entry =
-            watch->addAction(QString("&%1  %2  %3  %4")
-                                 .arg(i + 1)
-                                 .arg(QString::fromStdString(h.name).replace('&', "&&"))
-                                 .arg(h.score)
-                                 .arg(LocalEndTime(h.ended)));
-        entry->setData(i);
-        recordings.addAction(entry);
+    Entries entries(menu, offer, bindings);
+    for (const std::optional<Command>& place : GameMenu) {
+        if (place)
+            entries.Add(RowOf(*place));
+        else
+            menu.addSeparator();
     }
-    watch->setEnabled(!watch->isEmpty());
-    menu.addSeparator();
-    QActionGroup sizes(&menu);
-    for (int scale = 1; scale <= offer.largestScale; ++scale) {
-        //: ja: %1倍(&%1)
-        QAction* size =
-            menu.addAction(Menu::tr("&%1×").arg(scale) + (scale == 1 ? shortcut("Ctrl+0") : ""));
-        size->setData(scale);
-        size->setCheckable(true);
-        size->setChecked(scale == offer.options.windowScale);
-        sizes.addAction(size);
-    }
-    //: ja: 全画面(&F)
-    QAction* fullscreen = menu.addAction(Menu::tr("&Fullscreen") + shortcut("F11"));
-    fullscreen->setCheckable(true);
-    fullscreen->setChecked(offer.options.fullscreen);
-    menu.addSeparator();
-    //: ja: 音(&M)
-    QAction* sound = menu.addAction(Menu::tr("&Sound") + shortcut("M"));
-    sound->setCheckable(true);
-    sound->setChecked(offer.options.soundOn);
-    //: ja: 言語(&L)
-    QMenu* languages = menu.addMenu(Menu::tr("&Language"));
-    languages->setObjectName("languageMenu");
-    languages->setFont(DefaultFont());
-    QActionGroup choices(languages);
-    const Spoken desktop = SpokenFor(LanguageChoice::Desktop, QLocale::system().uiLanguages());
-    for (const auto& [choice, text] :
-         {//: ja: デスクトップノ言語 (%1)
-          std::pair{LanguageChoice::Desktop, Menu::tr("The &desktop's (%1)").arg(NameOf(desktop))},
-          std::pair{LanguageChoice::English, QStringLiteral("&English")},
-          std::pair{LanguageChoice::Japanese, QStringLiteral("日本語(&J)")}}) {
-        QAction* language = languages->addAction(text);
-        language->setData(int(choice));
-        language->setCheckable(true);
-        language->setChecked(choice == offer.options.language);
-        choices.addAction(language);
-    }
-    menu.addSeparator();
-    //: ja: 遊ビ方ト版(&H)…
-    QAction* controls = menu.addAction(Menu::tr("&Controls and version…") + shortcut("F1"));
-    menu.addSeparator();
-    //: ja: 閉ジル(&C)
-    QAction* close = menu.addAction(Menu::tr("&Quit") + shortcut("Ctrl+Q"));
-    if (offer.gameRuns) menu.setActiveAction(pause);
-    const EntryKeys keys(menu, {{Qt::Key_P, pause}, {Qt::Key_M, sound}, {Qt::Key_F1, controls}});
-
-    const QAction* chosen = menu.exec(at);
-    if (!chosen) return {};
-    if (chosen == newGame) return {Command::NewGame};
-    if (chosen == pause) return {Command::PauseOrResume};
-    if (chosen == controls) return {Command::Controls};
-    if (chosen == close) return {Command::Quit};
-    if (chosen->actionGroup() == &recordings)
-        return {Command::Watch, {}, offer.recordings[chosen->data().toInt()]->path};
-    PlayerOptions options = offer.options;
-    if (chosen == sound)
-        options.soundOn = !options.soundOn;
-    else if (chosen == fullscreen)
-        options.fullscreen = !options.fullscreen;
-    else if (chosen->actionGroup() == &choices)
-        options.language = LanguageChoice(chosen->data().toInt());
-    else
-        options.windowScale = chosen->data().toInt();
-    return {Command::Options, options};
+    return entries.Run(at);
 }

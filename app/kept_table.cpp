@@ -22,7 +22,8 @@ KeptTable::KeptTable(const std::string& settingsFile, const std::string& recordi
       shelf_(recordingsFolder.empty() ? RecordingsFolderBeside(settingsFile) : recordingsFolder,
              settingsFile),
       game_(game),
-      window_(window) {
+      window_(window),
+      games_(GameHistory(HistoryFolderBeside(shelf_.Folder()), settingsFile), game) {
     static const bool saveAtExit = std::atexit([] {
                                        if (liveTable) liveTable->SaveBeforeExit();
                                    }) == 0;
@@ -40,6 +41,7 @@ void KeptTable::Load(std::string_view text) {
 }
 
 void KeptTable::Changed() {
+    games_.Entered();
     unsaved_ = true;
     entryWaits_ = true;
     Save();
@@ -47,6 +49,7 @@ void KeptTable::Changed() {
 
 void KeptTable::TakeWaitingScore() {
     if (!game_.RecordWaitingScore()) return;
+    games_.Entered();
     unsaved_ = true;
     entryWaits_ = true;
 }
@@ -55,6 +58,7 @@ void KeptTable::SaveAtClose() {
     HoldRecording();
     Save();  // when it fails, the old file is still whole; the game closes all the same
     closeHasSaved_ = true;
+    games_.KeepAtClose();
 }
 
 EntryRecordings KeptTable::Recordings() const {
@@ -81,6 +85,7 @@ void KeptTable::Save() {
 }
 
 void KeptTable::RecordingFinished() {
+    games_.Finished();
     if (!entryWaits_) return;  // the game's score entered no table
     HoldRecording();
     if (!unsaved_) KeepRecordings();  // otherwise with the table, once it is saved
@@ -113,4 +118,5 @@ void KeptTable::SaveBeforeExit() {
     TakeWaitingScore();
     HoldRecording();
     if (unsaved_ || !waiting_.empty()) Save();
+    games_.KeepAtClose();
 }

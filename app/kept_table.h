@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/kept_games.h"
 #include "records/recordings/recording_shelf.h"
 #include "records/settings/hiscore.h"
 
@@ -21,7 +22,8 @@ class QWidget;
 // enters the table is kept with its entry in the recordings folder (by
 // default "recordings" beside the settings file), once the game has come to its end (or at the
 // close, as far as it went). A recording that cannot be written costs the score nothing: the box
-// says so, and it is tried again at the close.
+// says so, and it is tried again at the close. Every game, whether it scored
+// or not, is kept in the history beside the recordings (see KeptGames).
 class KeptTable {
   public:
     KeptTable(const std::string& settingsFile, const std::string& recordingsFolder, Game& game,
@@ -42,10 +44,15 @@ class KeptTable {
     // ... and, once the close has let the last ticks run, the table is saved.
     void SaveAtClose();
     // While the window only shows recordings, nothing is ever written.
-    void WriteNothing() { writeNothing_ = true; }
+    void WriteNothing() {
+        writeNothing_ = true;
+        games_.WriteNothing();
+    }
 
     // The recordings of the entries of the table as the window shows it.
     EntryRecordings Recordings() const;
+    // Every game played, kept in the history.
+    KeptGames& Games() { return games_; }
 
   private:
     void Save();
@@ -64,4 +71,5 @@ class KeptTable {
     bool entryWaits_ = false;     // an entry waits for its game's recording to end
     bool writeNothing_ = false;
     std::vector<WaitingRecording> waiting_;  // recordings not written yet
+    KeptGames games_;
 };

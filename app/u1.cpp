@@ -11,7 +11,6 @@
 #include "app/controls_box.h"
 #include "app/game_menu.h"
 #include "app/input/pad_routing.h"
-#include "app/input/shortcuts.h"
 #include "app/new_game.h"
 #include "app/startup/identity.h"
 #include "app/startup/language.h"
@@ -146,46 +145,77 @@ bool Tmainform::InFront() const {
 
 void Tmainform::PadPressed(PadPress press) {
     SetPadLast(true);
-    if (watch.PadPressed(press)) return;
-    PadPlay play{[this] { OpenMenu(); }, {}, [this](int key) { game.FormKeyDown(key); }};
-    if (!game.Idle) play.pauseOrResume = [this] { SetPaused(!Paused()); };
-    RoutePadPress(press, this, Nameform_.get(), play);
+    if (!RoutePadPress(press, this, Nameform_.get()))
+        Take(bindings.Of(press.button), press.repeat, true);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
     SetPadLast(false);
-    if (watch.KeyPressed(*event)) return;
-    if (const std::optional<Asked> asked = ShortcutOf(*event, Options()))
-        Do(*asked);
-    else if (const int key = GameKeyOf(*event))
-        game.FormKeyDown(key);
+    Take(bindings.Of(*event), event->isAutoRepeat(), false);
+}
+
+void Tmainform::Take(const std::vector<Command>& bound, bool repeat, bool fromPad) {
+    const Acts idle = watch.Watching() ? Acts::InPlay : Acts::Watching;
+    std::optional<Command> taken;
+    for (const Command command : bound) {
+        if (RowOf(command).acts == idle) continue;
+        if (CanAct(command)) {
+            taken = command;
+            break;
+        }
+        if (!taken) taken = command;
+    }
+    if (taken && (!repeat || RepeatsFor(RowOf(*taken).repeats, fromPad))) Do({*taken});
+}
+
+bool Tmainform::CanAct(Command command) const {
+    if (RowOf(command).acts == Acts::Watching) return watch.CanAct(command);
+    if (command == Command::Pause) return !game.Idle;
+    if (command == Command::Start) return game.Idle;
+    return true;
 }
 
 void Tmainform::Do(const Asked& asked) {
+    const CommandRow& row = RowOf(asked.command);
+    if (row.acts == Acts::Watching) return watch.Do(asked.command);
+    if (row.gameKey) return game.FormKeyDown(row.gameKey);
+    PlayerOptions options = Options();
+    if (row.option) {
+        options.*row.option = !(options.*row.option);
+        return ChooseOptions(options);
+    }
     switch (asked.command) {
-        case Command::Nothing:
-            break;
         case Command::NewGame:
-            NewGameAsked(game, this);
-            break;
-        case Command::PauseOrResume:
-            SetPaused(!Paused());
-            break;
+            return NewGameAsked(game, this);
+        case Command::Pause:
+            return SetPaused(!Paused());
         case Command::Watch:
-            watch.Watch(asked.recording);
-            break;
-        case Command::Options:
-            ChooseOptions(asked.options);
-            break;
+            SetPaused(true);  // a running game waits, paused, until watching stops
+            return watch.Watch(asked.recording);
+        case Command::Larger:
+            options.windowScale = WindowScale() + 1;
+            return ChooseOptions(options);
+        case Command::Smaller:
+            options.windowScale = WindowScale() - 1;
+            return ChooseOptions(options);
+        case Command::Size1:
+            options.windowScale = 1;
+            return ChooseOptions(options);
+        case Command::Sizes:
+            options.windowScale = asked.item;
+            return ChooseOptions(options);
+        case Command::Language:
+            options.language = LanguageChoice(asked.item);
+            return ChooseOptions(options);
         case Command::Menu:
-            OpenMenu();
-            break;
+            return OpenMenu();
         case Command::Controls:
-            ShowControls();
-            break;
+            return ShowControls();
         case Command::Quit:
             close();
-            break;
+            return;
+        default:  // the game's keys, the switches and watching, above
+            return;
     }
 }
 
@@ -254,16 +284,17 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
-    const Asked asked = RunGameMenu(this, globalPos, offer);
+    const std::optional<Asked> asked = RunGameMenu(this, globalPos, offer, bindings);
     menuOpen_ = false;
     if (closed_) return;
-    if (asked.command == Command::Quit) {
+    const std::optional<Command> chosen = asked ? std::optional(asked->command) : std::nullopt;
+    if (chosen == Command::Quit) {
         close();
         return;
     }
-    if (asked.command == Command::PauseOrResume) pausedAfterMenu_ = !wasPaused;
+    if (chosen == Command::Pause) pausedAfterMenu_ = !wasPaused;
     game.SetPaused(pausedAfterMenu_);
-    if (asked.command != Command::PauseOrResume) Do(asked);
+    if (asked && chosen != Command::Pause) Do(*asked);
 }
 
 PlayerOptions Tmainform::Options() const {
@@ -301,21 +332,31 @@ void Tmainform::LayOut(int scale, QPoint origin) {
     watch.LayOut(scale, origin);
 }
 
+const Game& Tmainform::ShownGame() const {
+    const Game* mode = watch.Shown();
+    return mode ? *mode : game;
+}
+
+void Tmainform::ModeChanged() {
+    PausedChanged();               // the pause cover stands over the window's own game alone
+    if (watch.Watching()) return;  // the watch room draws what it shows
+    RenderBoard();
+    game.ShowQueue();
+    LabelsChanged();
+}
+
 void Tmainform::RenderBoard() {
-    const Game& shown = watch.Shown(game);
+    const Game& shown = ShownGame();
     ComposePlayfield(ura, bk, shown.board, shown.PieceA, shown.PieceB, sprites);
-    main->setPicture(ura);
-    main->repaint();
+    main->ShowAtOnce(ura);
     SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
     DrawGauge(deathbarura, shown.RiseThreshold, shown.LandingCount);
-    deathbar->setPicture(deathbarura);
-    deathbar->repaint();
+    deathbar->ShowAtOnce(deathbarura);
 }
 
 void Tmainform::ShowPreviewTile(int box, int32_t color) {
     TImage* preview = box == 1 ? next1 : next2;
-    preview->setPicture(PreviewTile(sprites, color));
-    preview->repaint();
+    preview->ShowAtOnce(PreviewTile(sprites, color));
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
@@ -323,7 +364,7 @@ void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
 }
 
 void Tmainform::LabelsChanged() {
-    const Game& shown = watch.Shown(game);
+    const Game& shown = ShownGame();
     labels->setVisible(shown.labels.prompt);
     Labelhn->setVisible(shown.labels.table);
     Labelhs->setVisible(shown.labels.table);

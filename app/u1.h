@@ -6,11 +6,13 @@
 
 #include <memory>
 
-#include "app/command.h"
+#include "app/commands.h"
 #include "app/game_sound.h"
+#include "app/input/bindings.h"
 #include "app/input/gamepads.h"
 #include "app/kept_table.h"
 #include "app/watch_room.h"
+#include "app/window_mode.h"
 #include "app/window_sizes.h"
 #include "game/game.h"
 #include "records/settings/options_file.h"
@@ -24,7 +26,7 @@ class TNameform;
 
 // The main window. It owns the game and is the game's host: it draws,
 // sounds, runs the timer and lets pending messages run when the rules ask.
-class Tmainform : public QWidget, public Host, private MainControls {
+class Tmainform : public QWidget, public Host, private Stage, private MainControls {
     Q_OBJECT
 
   public:
@@ -39,6 +41,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     WatchRoom watch{*this};
     // --watch: the window only shows a recording, and writes nothing.
     void ShowRecordingsOnly() { table.WriteNothing(); }
+    // Every game played, kept in the history.
+    KeptGames& Games() { return table.Games(); }
     // Ends the game when it is told to from outside (a quit signal, the
     // session ending): closes whatever box is open, then the window, as its
     // close button does.
@@ -77,7 +81,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // paused before or the player chose to pause it.
     void OpenMenu();
 
-    // Host
+    // Host, and the watch room's Stage
     void RenderBoard() override;
     void ShowPreviewTile(int box, int32_t color) override;
     void LabelsChanged() override;
@@ -87,6 +91,8 @@ class Tmainform : public QWidget, public Host, private MainControls {
     void SetTimerEnabled(bool enabled) override;
     std::optional<std::string> AskName() override;
     void HighScoresChanged() override { table.Changed(); }
+    void GameStarted() override { table.Games().Started(); }
+    void EndGameStarted() override { table.Games().Ending(); }
     uint32_t TimeOfDayMs() override;
     void PausedChanged() override;
     void WaitWhilePaused() override;
@@ -108,11 +114,23 @@ class Tmainform : public QWidget, public Host, private MainControls {
     // Called wherever a tick may let messages run; see Timer1Timer.
     void LetTicksNest();
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
+    // Stage
+    QWidget& StageWidget() override { return *this; }
+    void ModeChanged() override;
+    // The game shown: the watch room's while it shows one, else the window's own.
+    const Game& ShownGame() const;
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
     bool InFront() const;
     void PadPressed(PadPress press);
-    // What the player asks by a shortcut or from the menu.
+    // Of the commands a press is bound to, the first that can act now, or
+    // else the first; while a recording is watched the watch room's, and
+    // the game's own keys do nothing. A press held down and repeating is
+    // taken, and repeats the command only where its row says so.
+    void Take(const std::vector<Command>& bound, bool repeat, bool fromPad);
+    bool CanAct(Command command) const;
+    // What the player asks, by a key, a button or the menu: the one place
+    // the window does a command.
     void Do(const Asked& asked);
     void OpenMenuAt(QPoint globalPos);
     // The keyboard went to another program, the window was minimised or
@@ -133,6 +151,7 @@ class Tmainform : public QWidget, public Host, private MainControls {
     GameSound sound;
     KeptTable table;
     OptionsFile optionsFile;  // the same file's options
+    Bindings bindings;        // the keys and buttons of every command
     bool closed_ = false;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
     bool menuOpen_ = false;

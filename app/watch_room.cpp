@@ -1,13 +1,10 @@
 #include "app/watch_room.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QThread>
 #include <algorithm>
 
 #include "app/startup/refusal_words.h"
-#include "app/u1.h"
 #include "records/recordings/recording_shelf.h"
 #include "view/error_box.h"
 #include "view/places.h"
@@ -25,27 +22,30 @@ constexpr QRect MarkPlace(14, 39, 92, 12);
 }  // namespace
 
 // The recorded game's host: it draws and sounds in the window, and its
-// pauses take their time, shortened by the speed.
+// pauses take their time, shortened by the speed. Faster than its own pace
+// it draws at most once for each refresh of the screen.
 class WatchRoom::Host : public ScenarioHost {
   public:
-    Host(Tmainform& window, const int& speed)
-        : ScenarioHost(nullptr), window_(window), speed_(speed) {}
-    void RenderBoard() override { window_.RenderBoard(); }
-    void ShowPreviewTile(int box, int32_t color) override { window_.ShowPreviewTile(box, color); }
-    void LabelsChanged() override { window_.LabelsChanged(); }
-    void PlayCue(Cue cue) override { window_.PlayCue(cue); }
-    void Pause(int ms) override { QThread::msleep(static_cast<unsigned long>(ms / speed_)); }
+    Host(Stage& stage, const int& speed, DrawPace& pace)
+        : ScenarioHost(nullptr), stage_(stage), speed_(speed), pace_(pace) {}
+    void RenderBoard() override { pace_.Ask(speed_ > 1); }
+    void ShowPreviewTile(int box, int32_t color) override { stage_.ShowPreviewTile(box, color); }
+    void LabelsChanged() override { stage_.LabelsChanged(); }
+    void PlayCue(Cue cue) override { stage_.PlayCue(cue); }
+    void Pause(int ms) override { pace_.Sleep(ms / speed_); }
     void ProcessMessages() override {
         ScenarioHost::ProcessMessages();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
   private:
-    Tmainform& window_;
+    Stage& stage_;
     const int& speed_;
+    DrawPace& pace_;
 };
 
-WatchRoom::WatchRoom(Tmainform& window) : window_(window) {
+WatchRoom::WatchRoom(Stage& stage)
+    : stage_(stage), pace_(stage.StageWidget(), [this] { stage_.RenderBoard(); }) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &WatchRoom::Step);
@@ -53,14 +53,14 @@ WatchRoom::WatchRoom(Tmainform& window) : window_(window) {
 
 WatchRoom::~WatchRoom() = default;
 
-const Game& WatchRoom::Shown(const Game& own) const {
-    return replay_ ? replay_->game() : own;
+const Game* WatchRoom::Shown() const {
+    return replay_ ? &replay_->game() : nullptr;
 }
 
 bool WatchRoom::Start(const std::string& text, std::string& why) {
     if (Watching()) Stop();
     if (Watching()) return false;  // the last one is still stopping
-    auto host = std::make_unique<Host>(window_, speed_);
+    auto host = std::make_unique<Host>(stage_, speed_, pace_);
     auto replay = std::make_unique<Replay>(*host);
     RecordingRefusal refusal;
     if (!replay->Load(text, refusal)) {
@@ -74,7 +74,7 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     anchor_ = 0;
     clock_.start();
     if (!mark_) {
-        mark_ = new QLabel(&window_);
+        mark_ = new QLabel(&stage_.StageWidget());
         mark_->setAlignment(Qt::AlignRight | Qt::AlignTop);
         QPalette palette = mark_->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
@@ -82,21 +82,20 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
         mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
         PlaceMark();
     }
-    window_.PausedChanged();  // the pause cover of a waiting game goes
-    Step();                   // the state it started from, and the Enter that started it
+    stage_.ModeChanged();  // the pause cover of a waiting game goes
+    Step();                // the state it started from, and the Enter that started it
     replay_->game().ShowQueue();
-    window_.LabelsChanged();
+    stage_.LabelsChanged();
     return true;
 }
 
 void WatchRoom::Watch(const std::string& path) {
-    if (!window_.game.Idle) window_.SetPaused(true);  // it waits, paused, until watching stops
     std::string text, why;
     if (!ReadRecordingFile(path, text, why))
         why = RefusalWords(FileRefusal(why)).toStdString();
     else if (Start(text, why))
         return;
-    ShowErrorBox(&window_, QString::fromStdString(path + ": " + why));
+    ShowErrorBox(&stage_.StageWidget(), QString::fromStdString(path + ": " + why));
 }
 
 void WatchRoom::Stop() {
@@ -111,14 +110,11 @@ void WatchRoom::Stop() {
 
 void WatchRoom::Finish() {
     timer_.stop();
+    pace_.Drop();
     mark_->hide();
     replay_.reset();
     host_.reset();
-    // The window's own game again, as it was.
-    window_.RenderBoard();
-    window_.game.ShowQueue();
-    window_.LabelsChanged();
-    window_.PausedChanged();
+    stage_.ModeChanged();  // the window's own game again, as it was
     if (stopped) stopped();
 }
 
@@ -154,7 +150,7 @@ void WatchRoom::Step() {
         return;
     }
     if (!ran) ended_ = true;  // looked over before it began: cannot happen
-    window_.RenderBoard();
+    pace_.Ask(speed_ > 1);
     ShowMark();
     StepWhenDue();
 }
@@ -188,7 +184,7 @@ void WatchRoom::LayOut(int scale, QPoint origin) {
 void WatchRoom::PlaceMark() {
     if (!mark_) return;
     mark_->setGeometry(QRect(origin_ + MarkPlace.topLeft() * scale_, MarkPlace.size() * scale_));
-    mark_->setFont(AtWindowScale(LabelFont(), &window_));
+    mark_->setFont(AtWindowScale(LabelFont(), &stage_.StageWidget()));
 }
 
 void WatchRoom::ShowMark() {
@@ -202,57 +198,31 @@ void WatchRoom::ShowMark() {
     mark_->raise();
 }
 
-bool WatchRoom::KeyPressed(const QKeyEvent& event) {
-    if (!Watching()) return false;
-    switch (event.key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            if (!(event.modifiers() & Qt::ControlModifier)) SetSpeed(speed_ * 2);
-            return !(event.modifiers() & Qt::ControlModifier);
-        case Qt::Key_Left:
-        case Qt::Key_Minus:
-            if (!(event.modifiers() & Qt::ControlModifier)) SetSpeed(speed_ / 2);
-            return !(event.modifiers() & Qt::ControlModifier);
-        case Qt::Key_P:
-        case Qt::Key_Pause:
-            if (!event.isAutoRepeat()) SetHeld(!held_);
-            return true;
-        case Qt::Key_Escape:
-            Stop();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (ended_) Stop();
-            return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return true;
-        default:
-            return false;
-    }
+bool WatchRoom::CanAct(Command command) const {
+    if (command == Command::Hold) return !ended_;
+    if (command == Command::DoneWatching) return ended_;
+    return true;
 }
 
-bool WatchRoom::PadPressed(PadPress press) {
-    if (!Watching()) return false;
-    switch (press.button) {
-        case PadButton::Right:
-            if (!press.repeat) SetSpeed(speed_ * 2);
+void WatchRoom::Do(Command command) {
+    if (!Watching()) return;
+    switch (command) {
+        case Command::Faster:
+            SetSpeed(speed_ * 2);
             break;
-        case PadButton::Left:
-            if (!press.repeat) SetSpeed(speed_ / 2);
+        case Command::Slower:
+            SetSpeed(speed_ / 2);
             break;
-        case PadButton::Start:
-            if (ended_)
-                Stop();
-            else
-                SetHeld(!held_);
+        case Command::Hold:
+            SetHeld(!held_);
             break;
-        case PadButton::B:
+        case Command::StopWatching:
             Stop();
             break;
-        default:
+        case Command::DoneWatching:
+            if (ended_) Stop();
+            break;
+        default:  // the window's own
             break;
     }
-    return true;
 }

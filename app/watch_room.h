@@ -8,23 +8,23 @@
 #include <memory>
 #include <string>
 
-#include "app/input/gamepads.h"
+#include "app/window_mode.h"
 #include "game/replay.h"
+#include "view/draw_pace.h"
 
-class QKeyEvent;
 class QLabel;
-class Tmainform;
 
 // Watching a recording in the main window, as it was played, at its own
-// pace: the window draws and sounds the recorded game instead of its own
-// while it lasts (a running game waits, paused). Right or + doubles the
-// speed up to 8x, Left or - halves it back to 1x, P pauses, Escape stops,
-// and so does Enter once the game has ended; a controller's D-pad, Start and
-// B do the same. A small mark over the well says that it is a recording,
-// and at which speed. The table is never written.
-class WatchRoom : public QObject {
+// pace: a mode of the window's (see window_mode.h), which draws and sounds
+// the recorded game instead of its own while it lasts (a running game
+// waits, paused). Its commands are the rows of Acts::Watching: Right or +
+// doubles the speed up to 8x, Left or - halves it back to 1x, P pauses,
+// Escape stops, and so does Enter once the game has ended; a controller's
+// D-pad, Start and B do the same. A small mark over the well says that it
+// is a recording, and at which speed. The table is never written.
+class WatchRoom : public QObject, public Mode {
   public:
-    explicit WatchRoom(Tmainform& window);
+    explicit WatchRoom(Stage& stage);
     ~WatchRoom() override;
 
     // Starts watching the recording's text; false with `why`, naming the
@@ -39,17 +39,13 @@ class WatchRoom : public QObject {
     // Called once watching has stopped.
     std::function<void()> stopped;
 
-    // The game the window shows: the recorded one while watching.
-    const Game& Shown(const Game& own) const;
-    // A key or a controller's press while watching; true when it took it.
-    bool KeyPressed(const QKeyEvent& event);
-    bool PadPressed(PadPress press);
-
     static constexpr int FastestSpeed = 8;
 
-    // Where the window shows the game now: its scale, and the origin the
-    // controls are placed from (not the corner in fullscreen).
-    void LayOut(int scale, QPoint origin);
+    // Mode: the recorded game while watching; the commands of watching.
+    const Game* Shown() const override;
+    bool CanAct(Command command) const override;
+    void Do(Command command) override;
+    void LayOut(int scale, QPoint origin) override;
 
   private:
     class Host;
@@ -63,10 +59,11 @@ class WatchRoom : public QObject {
     void ShowMark();
     void PlaceMark();
 
-    Tmainform& window_;
+    Stage& stage_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<Replay> replay_;
     QTimer timer_;
+    DrawPace pace_;  // the recorded game's draws
     QElapsedTimer clock_;
     QLabel* mark_ = nullptr;
     int scale_ = 1;

@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 bool Game::CheckGroups() {
+    ++tally.pairsPlaced;
     for (const Piece* piece : {&PieceA, &PieceB}) {
         if (MarkGroup(PixelToCell(piece->X), PixelToCell(piece->Y)) >= 3 && !Resolve())
             return false;
@@ -12,7 +13,9 @@ bool Game::CheckGroups() {
 
 bool Game::Resolve() {
     Resolving = true;
-    AddScore(4 * static_cast<int64_t>(RemoveMarked()));
+    const int32_t first = RemoveMarked();
+    tally.Cleared(first, 1);
+    AddScore(4 * static_cast<int64_t>(first));
     host_.PlayCue(Cue::Clear);
     host_.RenderBoard();
     if (!LetMessagesRun()) return false;
@@ -35,6 +38,7 @@ bool Game::Resolve() {
                 host_.PlayCue(Cue::Clear);
                 LandingCount = 0;
                 ++ChainCount;
+                tally.Cleared(static_cast<int32_t>(n), ChainCount);
                 host_.RenderBoard();
                 if (!LetMessagesRun()) return false;
                 removed = true;

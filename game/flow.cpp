@@ -93,6 +93,8 @@ void Game::FormKeyDown(int key) {
             labels.prompt = false;
             Idle = false;
             Score = 0;
+            tally = {};
+            host_.GameStarted();
             host_.LabelsChanged();
         } else if (Idle && labels.table) {  // game over: a fresh board
             LandingCount = 0;

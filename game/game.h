@@ -12,6 +12,7 @@
 #include "game/host.h"
 #include "game/random.h"
 #include "game/recorder.h"
+#include "game/tally.h"
 
 // One falling piece: pixel position of its top-left corner in the playfield.
 struct Piece {
@@ -90,6 +91,8 @@ class Game : public GameState {
 
     // Every game played, written down as it is played (once the window turns it on).
     Recorder recorder{*this};
+    // What the game under way has done so far; counted from its start.
+    GameTally tally;
 
     // ---- start-up and shutdown -------------------------------------------
     // The gauge is made as wide as this threshold needs, before the start.
@@ -131,6 +134,8 @@ class Game : public GameState {
     // The time of day the rules go by: the host's, less all the time spent
     // paused, so that a resumed game draws the colours it would have drawn.
     uint32_t GameTimeOfDayMs();
+    // The same with a pause under way left out too: the time played so far.
+    uint32_t PlayTimeOfDayMs();
 
     // ---- board -----------------------------------------------------------
     int32_t CountBlocks() const;

@@ -38,6 +38,8 @@ class Host {
     // The visibility or text of the prompt, table or game-over labels changed.
     virtual void LabelsChanged() {}
 
+    // A game has just started, from the ready state.
+    virtual void GameStarted() {}
     // A score has just entered the high-score table.
     virtual void HighScoresChanged() {}
     // The game is about to switch into the game-over state.

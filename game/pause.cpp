@@ -15,3 +15,7 @@ void Game::SetPaused(bool paused) {
 uint32_t Game::GameTimeOfDayMs() {
     return MsBetween(pausedFor_, host_.TimeOfDayMs());
 }
+
+uint32_t Game::PlayTimeOfDayMs() {
+    return paused_ ? MsBetween(pausedFor_, pausedAt_) : GameTimeOfDayMs();
+}

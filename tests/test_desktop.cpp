@@ -79,7 +79,8 @@ class TestDesktop : public QObject {
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "^$";
         QTest::newRow("--help names the recordings' options")
             << QStringList{"--help"} << 0
-            << "--watch <N\\|FILE>.*--check-replay <N\\|FILE>.*--export-replay <N FILE>"
+            << "--watch <N\\|last\\|FILE>.*--check-replay <N\\|last\\|FILE>.*--export-replay "
+               "<N\\|last FILE>.*--history.*--stats"
             << "^$";
         QTest::newRow("a place beyond the table")
             << QStringList{"--check-replay", "7"} << 2 << "^$"

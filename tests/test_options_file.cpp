@@ -188,6 +188,40 @@ class TestOptionsFile : public QObject {
         QCOMPARE(read.soundOn, true);
     }
 
+    // Each option on its own: changed, it alone is written, under its key,
+    // and reads back; changed back, its default's word replaces it; saved
+    // unchanged, nothing is written.
+    void eachOption_data() {
+        QTest::addColumn<PlayerOptions>("chosen");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("back");
+        QTest::newRow("size") << PlayerOptions{.windowScale = 3} << QByteArray("size=3")
+                              << QByteArray("size=1");
+        QTest::newRow("sound") << PlayerOptions{.soundOn = false} << QByteArray("sound=off")
+                               << QByteArray("sound=on");
+        QTest::newRow("fullscreen") << PlayerOptions{.fullscreen = true}
+                                    << QByteArray("fullscreen=on") << QByteArray("fullscreen=off");
+        QTest::newRow("English") << PlayerOptions{.language = LanguageChoice::English}
+                                 << QByteArray("language=en") << QByteArray("language=desktop");
+        QTest::newRow("Japanese") << PlayerOptions{.language = LanguageChoice::Japanese}
+                                  << QByteArray("language=ja") << QByteArray("language=desktop");
+    }
+    void eachOption() {
+        QFETCH(PlayerOptions, chosen);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, back);
+        WriteFileBytes(path_, Table);
+        OptionsFile options(path_.toStdString());
+        options.Save({}, chosen);
+        QCOMPARE(FileBytes(path_), Table + "[Options]\n" + line + "\n");
+        QCOMPARE(ReadPlayerOptions(FileBytes(path_).toStdString(), 3), chosen);
+        options.Save(chosen, chosen);
+        QCOMPARE(FileBytes(path_), Table + "[Options]\n" + line + "\n");
+        options.Save(chosen, {});
+        QCOMPARE(FileBytes(path_), Table + "[Options]\n" + back + "\n");
+        QCOMPARE(ReadPlayerOptions(FileBytes(path_).toStdString(), 3), PlayerOptions{});
+    }
+
     // Each save, of an option or of the whole table, writes the file once.
     void eachSaveWritesTheFileOnce() {
         Replacements replaced(dir_.path());

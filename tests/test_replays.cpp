@@ -3,14 +3,13 @@
 // are told apart, one is watched and the table stays untouched, and a full
 // disk costs the score nothing. (Two copies at once keep both recordings:
 // test_scores_kept.)
-#include <sys/mount.h>
 #include <unistd.h>
 
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/file_bytes.h"
+#include "support/full_disk.h"
 #include "support/game_copy.h"
 
 namespace {
@@ -180,15 +179,8 @@ class TestReplays : public QObject {
         if (geteuid() != 0) QSKIP("mounting a small tmpfs needs root (CI runs as root)");
         QTemporaryDir folder;
         const QString disk = folder.filePath("recordings");
-        QVERIFY(QDir().mkpath(disk));
-        QVERIFY2(mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=16k") == 0,
-                 "no tmpfs could be mounted");
-        const auto unmount = qScopeGuard([&] { umount(QFile::encodeName(disk).constData()); });
-        QFile filler(disk + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
-        }
-        filler.close();
+        const FullDisk full(disk);
+        QVERIFY2(full.mounted(), "no tmpfs could be mounted");
 
         GameCopy game(folder.path(), display_.name());
         QVERIFY(game.Start());

@@ -16,6 +16,18 @@ namespace {
 
 const QStringList Defaults{"Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0", "Foo:0"};
 
+// The names of the recordings in a folder, sorted; one that does not check
+// out is named by why not.
+QStringList CheckedNames(const QString& folder) {
+    QStringList names;
+    for (const QString& file : QDir(folder).entryList({"*.replay"}, QDir::Files)) {
+        const PlayedRecording played = PlayRecordingFile(folder + "/" + file);
+        names << QString::fromStdString(played.why.empty() ? played.header.name : played.why);
+    }
+    names.sort();
+    return names;
+}
+
 }  // namespace
 
 class TestScoresKept : public QObject {
@@ -140,7 +152,8 @@ class TestScoresKept : public QObject {
     }
 
     // Two copies started on one file before either scores keep both entries
-    // and both their recordings, whichever closes first.
+    // and both their recordings, whichever closes first, and both games in
+    // the history.
     void twoCopiesShareTheFile_data() {
         QTest::addColumn<bool>("firstClosesFirst");
         QTest::newRow("the first to score closes first") << true;
@@ -167,16 +180,10 @@ class TestScoresKept : public QObject {
         const QStringList names = NamesIn(first.iniPath());
         QVERIFY2(names.contains("AAA") && names.contains("BBB"), qPrintable(names.join(' ')));
         QCOMPARE(names.count("Foo"), 4);
-        // Each entry keeps its own game's recording, and it checks out.
-        const QDir recordings(folder.filePath("recordings"));
-        QStringList recorded;
-        for (const QString& file : recordings.entryList({"*.replay"}, QDir::Files)) {
-            const PlayedRecording played = PlayRecordingFile(recordings.filePath(file));
-            QVERIFY2(played.why.empty(), played.why.c_str());
-            recorded << QString::fromStdString(played.header.name);
-        }
-        recorded.sort();
-        QCOMPARE(recorded, QStringList({"AAA", "BBB"}));
+        // Each entry keeps its own game's recording, and the history both
+        // games; each checks out.
+        QCOMPARE(CheckedNames(folder.filePath("recordings")), QStringList({"AAA", "BBB"}));
+        QCOMPARE(CheckedNames(folder.filePath("history")), QStringList({"AAA", "BBB"}));
     }
 
     // A link to a file kept elsewhere stays a link, and that file gets the table.

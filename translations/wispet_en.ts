@@ -34,19 +34,9 @@
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Watch a recording in the window: N, an entry of the table (1 to 6), or a FILE.</source>
-        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、又ハ記録ノ FILE。</extracomment>
-        <translation>Watch a recording in the window: N, an entry of the table (1 to 6), or a FILE.</translation>
-    </message>
-    <message>
         <source>Play a recording without a window and say whether it reaches its score: exit 0 if so, 1 if not, 2 if it cannot be read.</source>
         <extracomment>ja: 記録ヲ窓ナシデ確カメル。終了状態 0 記録通リ、1 違ウ、2 読メナイ。</extracomment>
         <translation>Play a recording without a window and say whether it reaches its score: exit 0 if so, 1 if not, 2 if it cannot be read.</translation>
-    </message>
-    <message>
-        <source>Write the recording of entry N to FILE, to share it.</source>
-        <extracomment>ja: N 位ノ記録ヲ FILE ニ書キ出ス。</extracomment>
-        <translation>Write the recording of entry N to FILE, to share it.</translation>
     </message>
     <message>
         <source>--export-replay takes N and a FILE.</source>
@@ -57,6 +47,26 @@
         <source>Start fullscreen.</source>
         <extracomment>ja: 全画面デ始メル。</extracomment>
         <translation>Start fullscreen.</translation>
+    </message>
+    <message>
+        <source>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, or a FILE.</source>
+        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE。</extracomment>
+        <translation>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, or a FILE.</translation>
+    </message>
+    <message>
+        <source>Write the recording of entry N, or of the last game, to FILE, to share it.</source>
+        <extracomment>ja: N 位ノ、又ハ最後ノ遊戯ノ記録ヲ FILE ニ書キ出ス。</extracomment>
+        <translation>Write the recording of entry N, or of the last game, to FILE, to share it.</translation>
+    </message>
+    <message>
+        <source>Print the games kept, the newest first, one a line, separated by tabs: when it ended (UTC), score, seconds, pairs placed, longest chain, largest group, place in the table or -, game or practice, and its file.</source>
+        <extracomment>ja: 残シタ遊戯ヲ新シイ順ニ一行ズツ、タブデ区切ッテ出ス: 終ワッタ時 (UTC)、点、秒、置イタ組、最長ノ連鎖、最大ノ塊、表ノ順位又ハ -、game 又ハ practice、ファイル。</extracomment>
+        <translation>Print the games kept, the newest first, one a line, separated by tabs: when it ended (UTC), score, seconds, pairs placed, longest chain, largest group, place in the table or -, game or practice, and its file.</translation>
+    </message>
+    <message>
+        <source>Print the figures of the games kept, a name and its value a line, practice left out: games, seconds, best_score, best_chain, mean_last_10, mean_all.</source>
+        <extracomment>ja: 残シタ遊戯ノ数字ヲ一行ニ名ト値ズツ出ス (練習ハ除ク): games、seconds、best_score、best_chain、mean_last_10、mean_all。</extracomment>
+        <translation>Print the figures of the games kept, a name and its value a line, practice left out: games, seconds, best_score, best_chain, mean_last_10, mean_all.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +536,11 @@
         <source>the score or the well at the end differs</source>
         <extracomment>ja: 終ワリノ井戸ガ違ウ</extracomment>
         <translation>the score or the well at the end differs</translation>
+    </message>
+    <message>
+        <source>no games kept</source>
+        <extracomment>ja: 残シタ遊戯ハアリマセン</extracomment>
+        <translation>no games kept</translation>
     </message>
 </context>
 <context>

@@ -9,20 +9,11 @@
 #include <optional>
 
 #include "app/input/pad_nodes.h"
+#include "app/input/pad_press.h"
 
 struct SdlApi;
 struct _SDL_GameController;
 union SDL_Event;
-
-// A control of a game controller in the standard layout. The D-pad and the
-// left stick give the four directions; the stick's up is told apart, for in
-// play only the D-pad's up turns the pair.
-enum class PadButton { Left, Right, Up, Down, StickUp, A, B, X, Y, Start, Back };
-
-struct PadPress {
-    PadButton button;
-    bool repeat = false;  // a direction held down, repeating as a held key does
-};
 
 // Every game controller SDL maps, any number at once, connected before or
 // after the start, read through SDL's game controller API. Until Start runs

@@ -2,31 +2,6 @@
 
 #include <Qt>
 
-#include "game/game.h"
-
-int GameKeyOf(PadPress press) {
-    switch (press.button) {
-        case PadButton::Left:
-            return VK_LEFT;
-        case PadButton::Right:
-            return VK_RIGHT;
-        case PadButton::Down:
-            return press.repeat ? 0 : VK_DOWN;
-        case PadButton::Up:
-        case PadButton::A:
-        case PadButton::B:
-        case PadButton::X:
-        case PadButton::Y:
-            return press.repeat ? 0 : VK_UP;
-        case PadButton::Start:
-            return VK_RETURN;
-        case PadButton::StickUp:
-        case PadButton::Back:
-            return 0;
-    }
-    return 0;
-}
-
 int MenuKeyOf(PadPress press) {
     switch (press.button) {
         case PadButton::Left:

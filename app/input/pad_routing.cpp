@@ -20,8 +20,7 @@ void PressKey(QWidget* target, int key) {
 
 }  // namespace
 
-void RoutePadPress(PadPress press, QWidget* mainWindow, TNameform* nameDialog,
-                   const PadPlay& play) {
+bool RoutePadPress(PadPress press, QWidget* mainWindow, TNameform* nameDialog) {
     const bool naming = nameDialog && nameDialog->isVisible();
     QWidget* box = QApplication::activePopupWidget();
     if (!box && QApplication::activeWindow() != mainWindow && !naming)
@@ -29,20 +28,9 @@ void RoutePadPress(PadPress press, QWidget* mainWindow, TNameform* nameDialog,
     if (box) {
         if (const int key = MenuKeyOf(press))
             PressKey(box->focusWidget() ? box->focusWidget() : box, key);
-        return;
+        return true;
     }
-    if (naming) {
-        if (const std::optional<ArcadeKey> key = ArcadeKeyOf(press))
-            nameDialog->ArcadeKeyPressed(*key);
-        return;
-    }
-    if (press.button == PadButton::Back) {
-        play.openMenu();
-        return;
-    }
-    if (press.button == PadButton::Start && play.pauseOrResume) {
-        play.pauseOrResume();
-        return;
-    }
-    if (const int key = GameKeyOf(press)) play.gameKey(key);
+    if (!naming) return false;
+    if (const std::optional<ArcadeKey> key = ArcadeKeyOf(press)) nameDialog->ArcadeKeyPressed(*key);
+    return true;
 }

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
-#include <span>
 
 #include "app/input/controls.h"
+#include "app/startup/history_commands.h"
 #include "app/startup/identity.h"
 #include "app/startup/language.h"
 #include "app/startup/replay_commands.h"
@@ -37,14 +37,14 @@ int Columns(const QString& text) {
     return columns;
 }
 
-QString KeysText(const ControlHelp& control) {
+QString KeysText(const ControlLine& control) {
     return (control.setIn ? "  " : "") + ControlText(control.keys);
 }
 
-// The rows of a list of controls, their keys in one column.
-QString Rows(std::span<const ControlHelp> controls, int keysWidth) {
+// The lines of a list of controls, their keys in one column.
+QString Rows(const std::vector<ControlLine>& controls, int keysWidth) {
     QString rows;
-    for (const ControlHelp& control : controls) {
+    for (const ControlLine& control : controls) {
         const QString keys = KeysText(control);
         rows += "\n  " + keys;
         if (*control.does)
@@ -54,18 +54,18 @@ QString Rows(std::span<const ControlHelp> controls, int keysWidth) {
 }
 
 QString Description() {
+    const std::vector<ControlLine> keys = KeyLines(), pad = PadLines();
     int keysWidth = 0;
-    for (std::span<const ControlHelp> controls :
-         {std::span<const ControlHelp>(Controls), std::span<const ControlHelp>(PadControls)})
-        for (const ControlHelp& control : controls)
+    for (const std::vector<ControlLine>* controls : {&keys, &pad})
+        for (const ControlLine& control : *controls)
             keysWidth = std::max(keysWidth, Columns(KeysText(control)));
     //: ja: %1: %2。
     QString text = CommandLineText::tr("%1, a %2.");
     text = text.arg(ProgramName, QCoreApplication::translate("Identity", ProgramSummary));
     //: ja: キー:
-    text += "\n\n" + CommandLineText::tr("Keys:") + Rows(Controls, keysWidth);
+    text += "\n\n" + CommandLineText::tr("Keys:") + Rows(keys, keysWidth);
     //: ja: ゲームコントローラー:
-    text += "\n\n" + CommandLineText::tr("A game controller:") + Rows(PadControls, keysWidth);
+    text += "\n\n" + CommandLineText::tr("A game controller:") + Rows(pad, keysWidth);
     return text;
 }
 
@@ -77,20 +77,33 @@ struct CommandLine {
         help.setDescription(CommandLineText::tr("Show this help and exit."));
         //: ja: 版ヲ出シテ終ワル。
         version.setDescription(CommandLineText::tr("Show the version and exit."));
-        //: ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、又ハ記録ノ FILE。
-        watch.setDescription(CommandLineText::tr(
-            "Watch a recording in the window: N, an entry of the table (1 to 6), or a FILE."));
+        //: ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE。
+        watch.setDescription(
+            CommandLineText::tr("Watch a recording in the window: N, an entry of the table (1 to "
+                                "6), last, the last game played, or a FILE."));
         //: ja: 記録ヲ窓ナシデ確カメル。終了状態 0 記録通リ、1 違ウ、2 読メナイ。
         check.setDescription(CommandLineText::tr(
             "Play a recording without a window and say whether it reaches its score: exit 0 if "
             "so, 1 if not, 2 if it cannot be read."));
-        //: ja: N 位ノ記録ヲ FILE ニ書キ出ス。
-        exportTo.setDescription(
-            CommandLineText::tr("Write the recording of entry N to FILE, to share it."));
+        //: ja: N 位ノ、又ハ最後ノ遊戯ノ記録ヲ FILE ニ書キ出ス。
+        exportTo.setDescription(CommandLineText::tr(
+            "Write the recording of entry N, or of the last game, to FILE, to share it."));
+        //: ja: 残シタ遊戯ヲ新シイ順ニ一行ズツ、タブデ区切ッテ出ス: 終ワッタ時
+        //: (UTC)、点、秒、置イタ組、最長ノ連鎖、最大ノ塊、表ノ順位又ハ -、game 又ハ
+        //: practice、ファイル。
+        history.setDescription(CommandLineText::tr(
+            "Print the games kept, the newest first, one a line, separated by tabs: when it "
+            "ended (UTC), score, seconds, pairs placed, longest chain, largest group, place in "
+            "the table or -, game or practice, and its file."));
+        //: ja: 残シタ遊戯ノ数字ヲ一行ニ名ト値ズツ出ス (練習ハ除ク):
+        //: games、seconds、best_score、best_chain、mean_last_10、mean_all。
+        stats.setDescription(CommandLineText::tr(
+            "Print the figures of the games kept, a name and its value a line, practice left "
+            "out: games, seconds, best_score, best_chain, mean_last_10, mean_all."));
         //: ja: 全画面デ始メル。
         fullscreen.setDescription(CommandLineText::tr("Start fullscreen."));
         for (const QCommandLineOption* option :
-             {&help, &version, &fullscreen, &watch, &check, &exportTo})
+             {&help, &version, &fullscreen, &watch, &check, &exportTo, &history, &stats})
             parser.addOption(*option);
         // The toolkit's own options, which the application object takes for
         // itself once it exists; a desktop session that restores the game
@@ -116,16 +129,19 @@ struct CommandLine {
 
     bool StartsTheGame() const {
         return parsed && parser.positionalArguments().isEmpty() && !parser.isSet(help) &&
-               !parser.isSet(version) && !parser.isSet(check) && !parser.isSet(exportTo);
+               !parser.isSet(version) && !parser.isSet(check) && !parser.isSet(exportTo) &&
+               !parser.isSet(history) && !parser.isSet(stats);
     }
 
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help"}};
     QCommandLineOption version{{"v", "version"}};
     QCommandLineOption fullscreen{"fullscreen"};
-    QCommandLineOption watch{"watch", {}, "N|FILE"};
-    QCommandLineOption check{"check-replay", {}, "N|FILE"};
-    QCommandLineOption exportTo{"export-replay", {}, "N FILE"};
+    QCommandLineOption watch{"watch", {}, "N|last|FILE"};
+    QCommandLineOption check{"check-replay", {}, "N|last|FILE"};
+    QCommandLineOption exportTo{"export-replay", {}, "N|last FILE"};
+    QCommandLineOption history{"history"};
+    QCommandLineOption stats{"stats"};
     bool parsed = false;
     bool exporting = false;
 };
@@ -170,6 +186,10 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], StartRequest& start
         return CheckReplay(parser.value(line.check));
     else if (line.exporting)
         return ExportReplay(parser.value(line.exportTo), extra.first());
+    else if (parser.isSet(line.history))
+        return PrintHistory();
+    else if (parser.isSet(line.stats))
+        return PrintStats();
     else
         Print(stdout, QCoreApplication::applicationName() + " " +
                           QCoreApplication::applicationVersion() + "\n");

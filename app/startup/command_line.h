@@ -9,7 +9,8 @@ struct StartRequest {
     std::string watch;        // --watch: the recording (N or FILE) the window shows, and then ends
 };
 
-// Answers --help and --version, --check-replay and --export-replay, and
+// Answers --help and --version, --check-replay and --export-replay,
+// --history and --stats, and
 // refuses anything else on the command line but what `start` takes. Gives the
 // exit status when the program is to end here, nothing when the game is to
 // start. Runs before any window or sound output exists, so it answers on a

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <optional>
 
 #include "app/startup/identity.h"
 #include "app/startup/refusal_words.h"
 #include "game/replay.h"
+#include "records/recordings/game_history.h"
 #include "records/recordings/recording_shelf.h"
 #include "records/recordings/recordings_place.h"
 #include "records/settings/inifile.h"
@@ -24,34 +26,47 @@ struct Recordings {
 
 }  // namespace
 
-bool FindRecording(const QString& which, std::string& text, std::string& why) {
+std::optional<std::string> RecordingPathNamed(const QString& which, std::string& why) {
+    if (which == LastGameWord) {
+        const std::optional<KeptGame> last =
+            GameHistory(HistoryFolderOfThisProgram(DesktopEntryName()),
+                        SettingsFileOfThisProgram(DesktopEntryName()))
+                .Last();
+        if (last) return last->path;
+        //: ja: 残シタ遊戯ハアリマセン
+        why = Recordings::tr("no games kept").toStdString();
+        return std::nullopt;
+    }
     bool number = false;
     const int place = which.toInt(&number);
-    std::string path = which.toStdString();
-    if (number) {
-        if (place < 1 || place > HiScoreEntries) {
-            //: ja: 順位ハ 1 カラ 6 マデ: %1
-            why = Recordings::tr("a place in the table is 1 to 6: %1").arg(which).toStdString();
-            return false;
-        }
-        const RecordingShelf shelf(RecordingsFolderOfThisProgram(DesktopEntryName()),
-                                   SettingsFileOfThisProgram(DesktopEntryName()));
-        const EntryRecordings kept = shelf.AssignToTheFile();
-        if (!kept[place - 1]) {
-            //: ja: %1 位ノ記録ハアリマセン
-            why = Recordings::tr("entry %1 of the table has no recording").arg(place).toStdString();
-            return false;
-        }
-        path = kept[place - 1]->path;
+    if (!number) return which.toStdString();
+    if (place < 1 || place > HiScoreEntries) {
+        //: ja: 順位ハ 1 カラ 6 マデ: %1
+        why = Recordings::tr("a place in the table is 1 to 6: %1").arg(which).toStdString();
+        return std::nullopt;
     }
+    const RecordingShelf shelf(RecordingsFolderOfThisProgram(DesktopEntryName()),
+                               SettingsFileOfThisProgram(DesktopEntryName()));
+    const EntryRecordings kept = shelf.AssignToTheFile();
+    if (!kept[place - 1]) {
+        //: ja: %1 位ノ記録ハアリマセン
+        why = Recordings::tr("entry %1 of the table has no recording").arg(place).toStdString();
+        return std::nullopt;
+    }
+    return kept[place - 1]->path;
+}
+
+bool FindRecording(const QString& which, std::string& text, std::string& why) {
+    const std::optional<std::string> path = RecordingPathNamed(which, why);
+    if (!path) return false;
     std::string reason;
     RecordingRefusal refusal;
     RecordingHeader header;
-    if (!ReadRecordingFile(path, text, reason))
+    if (!ReadRecordingFile(*path, text, reason))
         refusal = FileRefusal(reason);
     else if (ReadRecordingHeader(text, header, refusal))
         return true;
-    why = path + ": " + RefusalWords(refusal).toStdString();
+    why = *path + ": " + RefusalWords(refusal).toStdString();
     return false;
 }
 
@@ -68,7 +83,7 @@ int CheckReplay(const QString& which) {
         return 2;
     }
     const RecordingHeader& header = replay.header();
-    const Replay::Outcome outcome = replay.Result();
+    const Replay::Outcome outcome = OutcomeOf(replay, SummaryOf(text));
     //: ja: %1: 記録 %2 点、再生 %3 点
     QString line = Recordings::tr("%1: recorded %2, reached %3")
                        .arg(QString::fromStdString(header.name))

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 // The command line's recordings: N, the place of an entry in the table as
-// shown (1 the top), or the path of a recording file.
+// shown (1 the top); "last", the last game kept in the history; or the path
+// of a recording file (a file named "last" or "3" is given as "./last").
+inline const QString LastGameWord = QStringLiteral("last");
 
-// The text of that recording and the file it is in; false with `why`, in
-// one line in the game's language that names the file (and the line) where
-// it could not be read.
+// The path of that recording; nothing, with `why` in one line, when the
+// table or the history holds none.
+std::optional<std::string> RecordingPathNamed(const QString& which, std::string& why);
+
+// The text of that recording; false with `why`, in one line in the game's
+// language that names the file (and the line) where it could not be read.
 bool FindRecording(const QString& which, std::string& text, std::string& why);
 
 // --check-replay: plays it without a window and prints one line, the name,
@@ -17,5 +23,5 @@ bool FindRecording(const QString& which, std::string& text, std::string& why);
 // recording or it cannot be read.
 int CheckReplay(const QString& which);
 
-// --export-replay: writes entry N's recording to `file`. 0 once written, 2 when not.
+// --export-replay: writes that recording to `file`. 0 once written, 2 when not.
 int ExportReplay(const QString& which, const QString& file);

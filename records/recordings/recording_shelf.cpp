@@ -12,23 +12,24 @@
 
 namespace {
 
-constexpr std::string_view Extension = ".replay";
 // More files than this in the folder are not looked at.
 constexpr size_t MostFiles = 256;
 
-// "20261219T225958.123Z-1234": when the game ended, and its score.
-std::string FileStem(const WaitingRecording& r) {
-    const std::time_t seconds = static_cast<std::time_t>(r.endedUtcMs / 1000);
+}  // namespace
+
+std::string FreeRecordingPath(const std::string& folder, int64_t endedUtcMs, int32_t score) {
+    const std::time_t seconds = static_cast<std::time_t>(endedUtcMs / 1000);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ-%d", utc.tm_year + 1900,
+    char stem[48];
+    std::snprintf(stem, sizeof stem, "%04d%02d%02dT%02d%02d%02d.%03dZ-%d", utc.tm_year + 1900,
                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                  static_cast<int>(r.endedUtcMs % 1000), r.score);
-    return text;
+                  static_cast<int>(endedUtcMs % 1000), score);
+    std::string path = folder + "/" + stem + std::string(RecordingExtension);
+    for (int n = 2; ::access(path.c_str(), F_OK) == 0; ++n)
+        path = folder + "/" + stem + "-" + std::to_string(n) + std::string(RecordingExtension);
+    return path;
 }
-
-}  // namespace
 
 bool ReadRecordingFile(const std::string& path, std::string& text, std::string& why) {
     const FileRead read = ReadSettingsFile(path, text, why, LargestRecording);
@@ -48,7 +49,7 @@ std::vector<KeptRecording> RecordingShelf::List() const {
     if (!dir) return found;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (!name.ends_with(Extension) || found.size() >= MostFiles) continue;
+        if (!name.ends_with(RecordingExtension) || found.size() >= MostFiles) continue;
         KeptRecording kept{folder_ + "/" + name, {}};
         std::string text, why;
         if (ReadRecordingFile(kept.path, text, why) && ReadRecordingHeader(text, kept.header, why))
@@ -115,10 +116,8 @@ std::vector<std::string> RecordingShelf::Keep(std::vector<WaitingRecording>& wai
                 held = held || (scores[i] == recording.score &&
                                 names[i] == AsTheFileKeepsIt(recording.name));
             if (!held) continue;  // its entry has left the table already
-            std::string path = folder_ + "/" + FileStem(recording) + std::string(Extension);
-            for (int n = 2; ::access(path.c_str(), F_OK) == 0; ++n)
-                path = folder_ + "/" + FileStem(recording) + "-" + std::to_string(n) +
-                       std::string(Extension);
+            const std::string path =
+                FreeRecordingPath(folder_, recording.endedUtcMs, recording.score);
             try {
                 TIniFile(path).Update([&](std::string& text) { text = recording.text; });
             } catch (const IniWriteError& error) {

@@ -3,11 +3,15 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/highscore.h"
 #include "game/recorder.h"
 #include "game/replay.h"
+
+// How a recording file's name ends.
+inline constexpr std::string_view RecordingExtension = ".replay";
 
 // A recording kept on the shelf, and what its header says.
 struct KeptRecording {
@@ -46,6 +50,8 @@ class RecordingShelf {
     // written, and the reasons are given back, one for each.
     std::vector<std::string> Keep(std::vector<WaitingRecording>& waiting);
 
+    const std::string& Folder() const { return folder_; }
+
     // The name as the settings file keeps it (a line break becomes a blank).
     static std::string AsTheFileKeepsIt(const std::string& name);
 
@@ -59,6 +65,12 @@ class RecordingShelf {
     std::string folder_;
     std::string settingsFile_;
 };
+
+// A path in `folder` that no file takes yet, for the recording of a game that
+// ended at endedUtcMs (UTC milliseconds since 1970) with `score`:
+// "20261219T225958.123Z-1234.replay", or with "-2", "-3" ... before the
+// extension where that is taken. It stays free only under the folder's lock.
+std::string FreeRecordingPath(const std::string& folder, int64_t endedUtcMs, int32_t score);
 
 // Reads a recording file: at most LargestRecording, a regular file only.
 // False with `why` when it cannot be read.

@@ -2,6 +2,16 @@
 
 #include <cstdlib>
 
+namespace {
+
+// `name` in the folder that holds `path`.
+std::string Beside(const std::string& path, const char* name) {
+    const size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/" + name;
+}
+
+}  // namespace
+
 std::string ChooseRecordingsFolder(const ProgramFolder& program, const char* xdgDataHome,
                                    const char* home) {
     if (KeepsFilesBeside(program)) return program.path + "/recordings";
@@ -17,7 +27,13 @@ std::string RecordingsFolderOfThisProgram(const std::string& desktopEntry) {
 }
 
 std::string RecordingsFolderBeside(const std::string& settingsFile) {
-    const size_t slash = settingsFile.rfind('/');
-    return (slash == std::string::npos ? std::string(".") : settingsFile.substr(0, slash)) +
-           "/recordings";
+    return Beside(settingsFile, "recordings");
+}
+
+std::string HistoryFolderBeside(const std::string& recordingsFolder) {
+    return Beside(recordingsFolder, "history");
+}
+
+std::string HistoryFolderOfThisProgram(const std::string& desktopEntry) {
+    return HistoryFolderBeside(RecordingsFolderOfThisProgram(desktopEntry));
 }

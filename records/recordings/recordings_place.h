@@ -16,3 +16,7 @@ std::string RecordingsFolderOfThisProgram(const std::string& desktopEntry);
 
 // The folder beside a settings file: for a settings file of a test's or a tool's own.
 std::string RecordingsFolderBeside(const std::string& settingsFile);
+
+// The history of games, "history" beside the recordings folder.
+std::string HistoryFolderBeside(const std::string& recordingsFolder);
+std::string HistoryFolderOfThisProgram(const std::string& desktopEntry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 // The language the game speaks: the desktop's, or one the player chose.
 enum class LanguageChoice { Desktop, English, Japanese };
 
+// Each option's default is its value here.
 struct PlayerOptions {
     int windowScale = 1;  // the window enlarged by whole pixels, 1 to the largest that fits
     bool soundOn = true;
@@ -21,10 +24,69 @@ struct PlayerOptions {
 };
 
 inline const char* const OptionsSection = "Options";
-inline const char* const WindowScaleKey = "size";
-inline const char* const SoundKey = "sound";            // "on" or "off"
-inline const char* const FullscreenKey = "fullscreen";  // "on" or "off"
-inline const char* const LanguageKey = "language";      // "desktop", "en" or "ja"
+
+// One option as the section keeps it: its key, and how its value is read
+// and written.
+struct OptionRow {
+    const char* key;
+    // Takes the option from the value kept under the key (nothing: no such
+    // line); a value that makes no sense leaves it as it is, its default.
+    void (*read)(PlayerOptions& options, const std::optional<std::string>& kept, int largestScale);
+    std::string (*write)(const PlayerOptions& options);
+};
+
+// The value kept as a word: without blanks, in small letters.
+std::string OptionWord(std::string_view kept);
+
+// An option of a few values, each kept as its word; any other word gives the default.
+template <typename T>
+struct OptionWording {
+    T value;
+    const char* word;
+};
+template <auto member, const auto& words>
+constexpr OptionRow Worded(const char* key) {
+    return {key,
+            [](PlayerOptions& options, const std::optional<std::string>& kept, int) {
+                const std::string word = kept ? OptionWord(*kept) : std::string();
+                for (const auto& [value, wording] : words)
+                    if (word == wording) options.*member = value;
+            },
+            [](const PlayerOptions& options) {
+                for (const auto& [value, wording] : words)
+                    if (options.*member == value) return std::string(wording);
+                return std::string();
+            }};
+}
+
+// A window size: a whole number of 1 or more, brought down to the largest
+// that fits today's screen (a size kept for a larger one).
+template <int PlayerOptions::*member>
+constexpr OptionRow WindowSize(const char* key) {
+    return {key,
+            [](PlayerOptions& options, const std::optional<std::string>& kept, int largestScale) {
+                const std::optional<int32_t> scale = kept ? ParseIniInteger(*kept) : std::nullopt;
+                if (scale && *scale >= 1)
+                    options.*member = std::min(*scale, std::max(largestScale, 1));
+            },
+            [](const PlayerOptions& options) { return std::to_string(options.*member); }};
+}
+
+inline constexpr OptionWording<bool> OnOff[] = {{true, "on"}, {false, "off"}};
+inline constexpr OptionWording<LanguageChoice> LanguageWords[] = {
+    {LanguageChoice::Desktop, "desktop"},
+    {LanguageChoice::English, "en"},
+    {LanguageChoice::Japanese, "ja"}};
+
+// The options, in the order a first save writes them. A new option is a
+// member above and a row here; an on/off one a Worded row of OnOff (or of
+// words of its own, as LanguageWords).
+inline constexpr OptionRow OptionRows[] = {
+    WindowSize<&PlayerOptions::windowScale>("size"),
+    Worded<&PlayerOptions::soundOn, OnOff>("sound"),
+    Worded<&PlayerOptions::fullscreen, OnOff>("fullscreen"),
+    Worded<&PlayerOptions::language, LanguageWords>("language"),
+};
 
 // The options in the text of a settings file. A value that is missing or
 // makes no sense (a size of 0, a word) gives that option's default; a size

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/replay.h"
+#include "records/recordings/game_history.h"
 #include "records/recordings/recording_shelf.h"
 
 struct PlayedRecording {
@@ -20,7 +21,7 @@ inline PlayedRecording PlayRecordingFile(const QString& path) {
     Replay replay(host);
     if (!replay.Load(played.text, played.why) || !replay.Play(played.why)) return played;
     played.header = replay.header();
-    const Replay::Outcome outcome = replay.Result();
+    const Replay::Outcome outcome = OutcomeOf(replay, SummaryOf(played.text));
     if (outcome.astrayLine != 0)
         played.why = "goes astray at line " + std::to_string(outcome.astrayLine);
     else if (!outcome.AsRecorded(played.header.score))
