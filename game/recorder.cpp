@@ -259,8 +259,10 @@ void Recorder::Write(Written& w, const Group& g) {
             if (g.reads.front() != w.clock) b += Line(Word::Clock, std::to_string(g.reads.front()));
         } else {
             std::string reads;
-            for (const uint32_t read : g.reads)
-                reads += (reads.empty() ? "" : " ") + std::to_string(read);
+            for (const uint32_t read : g.reads) {
+                if (!reads.empty()) reads += ' ';
+                reads += std::to_string(read);
+            }
             b += Line(Word::Reads, reads);
         }
         w.clock = g.reads.back();

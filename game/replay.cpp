@@ -149,7 +149,7 @@ bool ReadRecordingHeader(std::string_view text, RecordingHeader& header,
         if (auto ended = Note(line, EndedNote)) header.ended = *ended;
         // An older game left an empty name out.
         std::optional<std::string> name = Note(line, NameNote);
-        if (line == "# " + std::string(NameNote)) name = "%";
+        if (!name && line == "# " + std::string(NameNote)) name.emplace();
         if (name) {
             const std::optional<std::string> plain = UnescapeWord(*name);
             if (!plain || plain->size() > Scenario::LongestName) {
