@@ -551,21 +551,6 @@
         <translation>no such file</translation>
     </message>
     <message>
-        <source>a folder, not a regular file</source>
-        <extracomment>ja: ファイルデハナク フォルダデス</extracomment>
-        <translation>a folder, not a regular file</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <extracomment>ja: 普通ノファイルデハアリマセン</extracomment>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>larger than %1 MiB</source>
-        <extracomment>ja: %1 MiB ヨリ大キイ</extracomment>
-        <translation>larger than %1 MiB</translation>
-    </message>
-    <message>
         <source>not a recording of Wispet&apos;s</source>
         <extracomment>ja: Wispet ノ記録デハナイ</extracomment>
         <translation>not a recording of Wispet&apos;s</translation>

@@ -551,21 +551,6 @@
         <translation>ファイルガアリマセン</translation>
     </message>
     <message>
-        <source>a folder, not a regular file</source>
-        <extracomment>ja: ファイルデハナク フォルダデス</extracomment>
-        <translation>ファイルデハナク フォルダデス</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <extracomment>ja: 普通ノファイルデハアリマセン</extracomment>
-        <translation>普通ノファイルデハアリマセン</translation>
-    </message>
-    <message>
-        <source>larger than %1 MiB</source>
-        <extracomment>ja: %1 MiB ヨリ大キイ</extracomment>
-        <translation>%1 MiB ヨリ大キイ</translation>
-    </message>
-    <message>
         <source>not a recording of Wispet&apos;s</source>
         <extracomment>ja: Wispet ノ記録デハナイ</extracomment>
         <translation>Wispet ノ記録デハナイ</translation>

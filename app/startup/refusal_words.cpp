@@ -18,17 +18,19 @@ QString What(const RecordingRefusal& refusal) {
         case Kind::FileMissing:
             //: ja: ファイルガアリマセン
             return Refusals::tr("no such file");
+        // The file reader's own words, translated as where the settings file fails.
         case Kind::FileIsFolder:
             //: ja: ファイルデハナク フォルダデス
-            return Refusals::tr("a folder, not a regular file");
+            return QCoreApplication::translate("Failure", "a folder, not a regular file");
         case Kind::FileNotRegular:
             //: ja: 普通ノファイルデハアリマセン
-            return Refusals::tr("not a regular file");
+            return QCoreApplication::translate("Failure", "not a regular file");
         case Kind::FileUnreadable:
             return detail;  // the system's own words
         case Kind::TooLarge:
             //: ja: %1 MiB ヨリ大キイ
-            return Refusals::tr("larger than %1 MiB").arg(LargestRecording >> 20);
+            return QCoreApplication::translate("Failure", "larger than %1 MiB")
+                .arg(LargestRecording >> 20);
         case Kind::NotARecording:
             //: ja: Wispet ノ記録デハナイ
             return Refusals::tr("not a recording of Wispet's");
