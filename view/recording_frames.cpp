@@ -68,7 +68,7 @@ bool RecordingFrames::Play(std::string_view text, const Sink& sink, int64_t& end
     Replay replay(host);
     if (!replay.Load(text, why)) return false;
     host.game = &replay.game();  // the game Load made
-    int64_t skipped = 0;  // of the recording's time, in gaps watching shortens
+    int64_t skipped = 0;         // of the recording's time, in gaps watching shortens
     bool first = true;
     while (!replay.AtEnd()) {
         if (const std::optional<int64_t> due = replay.NextTime()) {
