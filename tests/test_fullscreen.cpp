@@ -143,7 +143,7 @@ class TestFullscreen : public QObject {
         // 1x where that is known: the server may show the window's middle
         // before its edges on a busy machine.
         QImage shot;
-        QTest::qWaitFor(
+        const bool paintedWhole = QTest::qWaitFor(
             [&] {
                 shot = game.Screenshot(whole);
                 return shot.pixel(fit.game.center()) != shot.pixel(0, 0) &&
@@ -151,6 +151,7 @@ class TestFullscreen : public QObject {
             },
             10000);
         QVERIFY(shot.pixel(fit.game.center()) != shot.pixel(0, 0));
+        if (!paintedWhole) qWarning("the fullscreen window was never painted whole");
         const auto checkPicture = [&] {
             const std::optional<QPoint> wrong = Wrong(shot, fit.game, fit.scale, small);
             QVERIFY2(!wrong, qPrintable(QString("wrong at %1,%2: %3")
