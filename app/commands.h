@@ -36,6 +36,7 @@ enum class Command {
     Watch,
     Sizes,
     Language,
+    Games,
     // While a recording is watched: the watch room's.
     Faster,
     Slower,
@@ -368,6 +369,8 @@ inline constexpr CommandRow CommandRows[] = {
      .name = "language",
      //: ja: 言語(&L)
      .menu = {.text = QT_TRANSLATE_NOOP("Menu", "&Language"), .list = MenuList::Submenu}},
+    // The games kept, with the player's figures: an entry of Watch's list.
+    {.command = Command::Games, .name = "games"},
 
     // Watching: Right or + doubles the speed, Left or - halves it, P holds
     // the recording, Escape stops watching, and Enter too once it has ended;
