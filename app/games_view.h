@@ -22,7 +22,7 @@ class TGamesView : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int VisibleGames = 10;
+    static constexpr int VisibleGames = 14;
 
     TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst);
 

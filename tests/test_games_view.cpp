@@ -27,45 +27,11 @@
 
 namespace {
 
-// The window's own history.
-GameHistory HistoryOf(const ScratchMainform& w) {
-    return GameHistory((w.folder() + "/history").toStdString(), w.file());
-}
-
 // Games that ended a minute apart, the first the oldest.
 bool KeepAll(const GameHistory& history, const std::vector<FixtureGame>& games) {
     for (size_t i = 0; i < games.size(); ++i)
         if (!KeepGame(history, HeaderOnly(), SomeEnd + int64_t(i) * 60000, games[i])) return false;
     return true;
-}
-
-// Three of the bot's games, each of its own, that can be watched; the newest last.
-bool KeepWatchable(const GameHistory& history) {
-    for (uint32_t seed = 1; seed <= 3; ++seed) {
-        const Recording played = PlayedByTheBot(seed);
-        if (!KeepGame(history, played, SomeEnd + seed * 60000, {played.score})) return false;
-    }
-    return true;
-}
-
-// The well as the recording at `path` shows it once its first event has run.
-QString FirstWellOf(const std::string& path) {
-    std::string text, why;
-    if (!ReadRecordingFile(path, text, why)) return QString::fromStdString(why);
-    ScenarioHost host(nullptr);
-    Replay replay(host);
-    if (!replay.Load(text, why) || !replay.Step(why)) return QString::fromStdString(why);
-    QString cells;
-    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-        for (int c = 0; c < Board::Columns; ++c)
-            cells += QString::number(replay.game().board.code(c, r));
-    return cells;
-}
-QString WellOf(const Game& game) {
-    QString cells;
-    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
-        for (int c = 0; c < Board::Columns; ++c) cells += QString::number(game.board.code(c, r));
-    return cells;
 }
 
 // The player in the game's menu, as the keyboard works it: W opens the
@@ -194,7 +160,7 @@ class TestGamesView : public QObject {
         QCOMPARE(player.offered, (QStringList{"&Last game", "&Games…"}));
         QVERIFY(w.watch.Watching());
         QVERIFY(w.Paused());
-        QCOMPARE(WellOf(*w.watch.Shown()), FirstWellOf(HistoryOf(w).Last()->path));
+        QCOMPARE(Watched(w), std::string("G3"));
         QTest::keyClick(&w, Qt::Key_Escape);
         QTRY_VERIFY(!w.watch.Watching());
         QVERIFY(w.Paused());
@@ -300,7 +266,6 @@ class TestGamesView : public QObject {
         Speak(w, LanguageChoice::Japanese);
         QVERIFY(w.InFront());
         QVERIFY(KeepWatchable(HistoryOf(w)));
-        const std::vector<KeptGame> kept = HistoryOf(w).List();
         w.game.FormKeyDown(VK_RETURN);
         WatchMenu player(Qt::Key_G, [&](TGamesView& view) {
             QVERIFY(QTest::qWaitForWindowActive(&view));
@@ -311,7 +276,7 @@ class TestGamesView : public QObject {
         QCOMPARE(w.watch.Watching(), watched >= 0);
         QVERIFY(w.Paused());
         if (watched < 0) return;
-        QCOMPARE(WellOf(*w.watch.Shown()), FirstWellOf(kept[size_t(watched)].path));
+        QCOMPARE(Watched(w), "G" + std::to_string(3 - watched));
         w.watch.Stop();
         QVERIFY(w.Paused());
     }

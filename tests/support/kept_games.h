@@ -5,6 +5,7 @@
 #include <string>
 
 #include "records/recordings/game_history.h"
+#include "support/scratch_mainform.h"
 #include "tools/bot/bot.h"
 
 // 2026-12-19T22:59:58.123Z.
@@ -26,9 +27,12 @@ inline Recording HeaderOnly() {
     return recording;
 }
 
-// A whole game of the bot's, recorded: it plays, and is watched, as a player's would.
-inline Recording PlayedByTheBot(uint32_t seed) {
+// A whole game of the bot's, recorded, that plays and is watched as a
+// player's would; every entry of the table it started with is named
+// `tableName`, so that a window watching it shows whose recording it is.
+inline Recording PlayedByTheBot(uint32_t seed, const std::string& tableName = "Foo") {
     BotGame bot(seed);
+    bot.game().HiNames.fill(tableName);
     bot.game().recorder.on = true;
     bot.game().recorder.utcNowMs = [] { return SomeEnd; };
     bot.Play(20000);
@@ -46,4 +50,24 @@ inline bool KeepGame(const GameHistory& history, Recording recording, int64_t en
                               game.place, game.practice, false};
     std::string why;
     return history.Keep(recording, summary, "1.0", why);
+}
+
+// The history of a window of the tests', beside its settings.
+inline GameHistory HistoryOf(const ScratchSettings& settings) {
+    return GameHistory((settings.folder() + "/history").toStdString(), settings.file());
+}
+
+// Three of the bot's games that can be watched, the newest last, their
+// tables named "G1", "G2", "G3" in the order they were played.
+inline bool KeepWatchable(const GameHistory& history) {
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        const Recording played = PlayedByTheBot(seed, "G" + std::to_string(seed));
+        if (!KeepGame(history, played, SomeEnd + seed * 60000, {played.score})) return false;
+    }
+    return true;
+}
+
+// Which of those the window watches: "G1" to "G3"; nothing while it watches none.
+inline std::string Watched(const Tmainform& w) {
+    return w.watch.Shown() ? w.watch.Shown()->HiNames[0] : std::string();
 }
