@@ -32,10 +32,11 @@ enum class Command {
     Controls,
     Menu,
     Quit,
-    // The menu's alone: the lists it offers.
+    // The menu's alone: the lists it offers, and the look of the figures.
     Watch,
     Sizes,
     Language,
+    ColourSafe,
     Games,
     // While a recording is watched: the watch room's.
     Faster,
@@ -369,6 +370,11 @@ inline constexpr CommandRow CommandRows[] = {
      .name = "language",
      //: ja: 言語(&L)
      .menu = {.text = QT_TRANSLATE_NOOP("Menu", "&Language"), .list = MenuList::Submenu}},
+    {.command = Command::ColourSafe,
+     .name = "coloursafe",
+     .option = &PlayerOptions::colourSafe,
+     //: ja: 見分ケ易イ色(&O)
+     .menu = {QT_TRANSLATE_NOOP("Menu", "C&olour-safe")}},
     // The games kept, with the player's figures: an entry of Watch's list.
     {.command = Command::Games, .name = "games"},
 
@@ -424,6 +430,7 @@ inline constexpr std::optional<Command> GameMenu[] = {
     {},
     Command::Sizes,
     Command::Fullscreen,
+    Command::ColourSafe,
     {},
     Command::Sound,
     Command::Language,

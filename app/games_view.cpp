@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/startup/identity.h"
+#include "view/box_fit.h"
 #include "view/placement.h"
 #include "view/score_chart.h"
 #include "view/skin.h"
@@ -49,6 +51,40 @@ QString MarkOf(const GameSummary& game) {
     return {};
 }
 
+// The list of games: as wide as its columns, with a blank before each but
+// the first and a scroll bar's room beside them, and VisibleGames rows
+// high, in whatever size of words it is given.
+class GamesList : public QTreeWidget {
+  public:
+    using QTreeWidget::QTreeWidget;
+
+    QSize sizeHint() const override { return fits_; }
+    QSize minimumSizeHint() const override { return fits_; }
+
+    void Fit() {
+        const int blank = fontMetrics().height() / 2;
+        int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int column = 0; column < Columns; ++column) {
+            resizeColumnToContents(column);
+            if (column != Ended) header()->resizeSection(column, columnWidth(column) + blank);
+            width += columnWidth(column);
+        }
+        const int row = topLevelItemCount() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+        fits_ = QSize(width, 2 * frameWidth() + header()->sizeHint().height() +
+                                 TGamesView::VisibleGames * row);
+        updateGeometry();
+    }
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        QTreeWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange) Fit();
+    }
+
+  private:
+    QSize fits_;
+};
+
 QLabel* Label(const QString& text, const char* name = nullptr) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -64,17 +100,21 @@ QLabel* Label(const QString& text, const char* name = nullptr) {
 TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst) : QDialog(owner) {
     setObjectName("gamesView");
     setWindowTitle(ProgramName);
-    setFont(DefaultFont());
-    ScaleWindow(this, {}, ScaleOf(owner));  // its words and its chart as large as the owner's
+    const QFont words = AtWindowScale(DefaultFont(), owner);
+    setFont(words);
 
-    list_ = new QTreeWidget(this);
+    auto* list = new GamesList(this);
+    list_ = list;
     list_->setObjectName("gamesList");
     FillList(newestFirst);
+    list->Fit();
 
     const HistoryStats stats = StatsOf(newestFirst);
+    auto* figures = new BoxRows;
+    AddFigures(*figures, stats);
     auto* side = new QVBoxLayout;
     side->setSpacing(fontMetrics().height() / 2);
-    side->addLayout(Figures(stats));
+    side->addWidget(figures);
     side->addStretch();
     //: ja: 最近 50 遊戯ノ点
     side->addWidget(new TScoreChart(this, stats.lastScores, GamesView::tr("The last 50 games")));
@@ -98,6 +138,9 @@ TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst)
     layout->addLayout(columns);
     layout->addWidget(buttons);
     list_->setFocus();
+    // As large as the window's words where it fits; never smaller than two
+    // thirds of the window's own size.
+    FitBox(*this, *figures, words, BoxRoom(owner), DefaultFont().pixelSize() * 2 / 3);
 }
 
 void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
@@ -106,7 +149,9 @@ void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     list_->header()->setSectionsMovable(false);
+    list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(QHeaderView::Fixed);
     //: ja: 終ワリ
     list_->setHeaderLabels({GamesView::tr("Ended"),
@@ -129,30 +174,11 @@ void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
         item->setTextAlignment(Mark, Qt::AlignCenter);
     }
     if (!entries_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
-
-    // As wide as its columns with a blank before each but the first, a
-    // scroll bar's room beside them, and VisibleGames rows high.
-    const int blank = fontMetrics().height() / 2;
-    int width = 2 * list_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (int column = 0; column < Columns; ++column) {
-        list_->resizeColumnToContents(column);
-        if (column != Ended)
-            list_->header()->resizeSection(column, list_->header()->sectionSize(column) + blank);
-        width += list_->header()->sectionSize(column);
-    }
-    const int row = entries_.empty() ? fontMetrics().height() : list_->sizeHintForRow(0);
-    list_->setFixedSize(
-        width, 2 * list_->frameWidth() + list_->header()->sizeHint().height() + VisibleGames * row);
 }
 
-QLayout* TGamesView::Figures(const HistoryStats& stats) {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(fontMetrics().height() / 2);
-    grid->setVerticalSpacing(fontMetrics().height() / 4);
+void TGamesView::AddFigures(BoxRows& rows, const HistoryStats& stats) {
     const auto add = [&](const QString& name, const QString& value, const char* objectName) {
-        const int row = grid->rowCount();
-        grid->addWidget(Label(name), row, 0);
-        grid->addWidget(Label(value, objectName), row, 1);
+        rows.AddRow({Label(name), Label(value, objectName)});
     };
     //: ja: 遊ンダ数
     add(GamesView::tr("Games played"), QString::number(stats.games), "gamesPlayed");
@@ -167,8 +193,7 @@ QLayout* TGamesView::Figures(const HistoryStats& stats) {
     //: ja: 全テノ平均
     add(GamesView::tr("Mean of all"), QString::number(stats.meanAll), "meanAll");
     //: ja: 練習ハ数ニ入ラナイ
-    grid->addWidget(Label(GamesView::tr("Practice not counted")), grid->rowCount(), 0, 1, 2);
-    return grid;
+    rows.AddRow({Label(GamesView::tr("Practice not counted"))});
 }
 
 void TGamesView::WatchCurrent() {
@@ -180,6 +205,5 @@ void TGamesView::WatchCurrent() {
 
 void TGamesView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QWidget* owner = parentWidget();
-    PlaceOnScreen(*this, owner ? std::optional(owner->frameGeometry().center()) : std::nullopt);
+    if (const QWidget* owner = parentWidget()) PlaceOnScreen(*this, GameCentre(owner));
 }

@@ -7,6 +7,7 @@
 #include "app/recording_entry.h"
 #include "records/recordings/game_history.h"
 
+class BoxRows;
 class QPushButton;
 class QTreeWidget;
 
@@ -15,9 +16,11 @@ class QTreeWidget;
 // place it took) or a practice game. Beside them the player's figures over
 // them, practice games left out, and a chart of the last scores. A game is
 // watched from here by Enter, the Watch button or a double click, and so a
-// controller's A; Escape, Close and B leave. It opens over its owner in the
-// language the game speaks, its words as large as the owner's; the list
-// shows VisibleGames at a time and scrolls through the rest.
+// controller's A; Escape, Close and B leave. It opens over the game in the
+// language the game speaks, whole: its words as large as the window's where
+// the screen has room for them, smaller where it has not, the figures in
+// columns side by side where that fits better. The list shows VisibleGames
+// at a time and scrolls through the rest.
 class TGamesView : public QDialog {
     Q_OBJECT
 
@@ -34,7 +37,7 @@ class TGamesView : public QDialog {
 
   private:
     void FillList(const std::vector<KeptGame>& newestFirst);
-    QLayout* Figures(const HistoryStats& stats);
+    static void AddFigures(BoxRows& rows, const HistoryStats& stats);
     void WatchCurrent();
 
     QTreeWidget* list_ = nullptr;

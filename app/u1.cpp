@@ -302,7 +302,8 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
 }
 
 PlayerOptions Tmainform::Options() const {
-    return {WindowScale(), SoundOn(), Fullscreen(), ChosenLanguage()};
+    return {WindowScale(), SoundOn(), Fullscreen(), ChosenLanguage(),
+            CurrentLook() == Look::ColourSafe};
 }
 
 void Tmainform::ApplyOptions(const PlayerOptions& options) {
@@ -310,6 +311,7 @@ void Tmainform::ApplyOptions(const PlayerOptions& options) {
     SetSoundOn(options.soundOn);
     SpeakLanguage(options.language);
     SetFullscreen(options.fullscreen);
+    SetLook(options.colourSafe ? Look::ColourSafe : Look::Standard);
 }
 
 void Tmainform::SetPadLast(bool pad) {
@@ -358,18 +360,23 @@ void Tmainform::ModeChanged() {
 void Tmainform::RenderBoard() {
     const Game& shown = ShownGame();
     ComposePlayfield(ura, bk, shown.board, shown.PieceA, shown.PieceB, sprites);
-    main->setPicture(ura);
-    main->repaint();
+    main->ShowAtOnce(ura);
     SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
     DrawGauge(deathbarura, shown.RiseThreshold, shown.LandingCount);
-    deathbar->setPicture(deathbarura);
-    deathbar->repaint();
+    deathbar->ShowAtOnce(deathbarura);
+}
+
+void Tmainform::SetLook(Look look) {
+    if (std::exchange(look_, look) == look) return;
+    sprites = PreparedSheet(look);
+    RenderBoard();
+    for (int box : {1, 2}) ShowPreviewTile(box, previewColors_[box - 1]);
 }
 
 void Tmainform::ShowPreviewTile(int box, int32_t color) {
     TImage* preview = box == 1 ? next1 : next2;
-    preview->setPicture(PreviewTile(sprites, color));
-    preview->repaint();
+    previewColors_[box - 1] = color;
+    preview->ShowAtOnce(PreviewTile(sprites, color));
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {

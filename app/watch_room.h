@@ -10,6 +10,7 @@
 
 #include "app/window_mode.h"
 #include "game/replay.h"
+#include "view/draw_pace.h"
 
 class QLabel;
 
@@ -62,6 +63,7 @@ class WatchRoom : public QObject, public Mode {
     std::unique_ptr<Host> host_;
     std::unique_ptr<Replay> replay_;
     QTimer timer_;
+    DrawPace pace_;  // the recorded game's draws
     QElapsedTimer clock_;
     QLabel* mark_ = nullptr;
     int scale_ = 1;

@@ -20,7 +20,6 @@
 #include "support/kept_games.h"
 #include "support/menu_watch.h"
 #include "support/scratch_mainform.h"
-#include "view/picture.h"
 #include "view/score_chart.h"
 #include "view/skin.h"
 #include "view/window_scale.h"
@@ -189,7 +188,7 @@ class TestGamesView : public QObject {
             for (const char* name :
                  {"gamesPlayed", "timePlayed", "bestScore", "bestChain", "meanLast10", "meanAll"})
                 figures << Figure(view, name);
-            chart = view.findChild<TImage*>("scoreChart")->picture();
+            chart = view.findChild<TScoreChart*>("scoreChart")->picture();
             QTest::keyClick(view.focusWidget(), Qt::Key_Escape);
         });
         w.OpenMenu();
@@ -283,22 +282,24 @@ class TestGamesView : public QObject {
 
     // Whole at every size of the window, in the window and fullscreen, in
     // both languages, with a full history of long games and high scores:
-    // every label on one line and whole, the list's columns whole and its
-    // rows whole, ten at a time with a scroll bar for the rest; within the
-    // screen and centred over the game.
+    // every label on one line, whole and over no other, the list's columns
+    // and rows whole, VisibleGames at a time with a scroll bar for the rest,
+    // the chart enlarged whole; within the screen and centred over the
+    // game; its words as large as the window's where they fit, never larger.
     void wholeAndCentred_data() {
         QTest::addColumn<int>("scale");
         QTest::addColumn<bool>("fullscreen");
         QTest::addColumn<LanguageChoice>("language");
+        const QSize screen = QGuiApplication::primaryScreen()->size();
         ScratchMainform probe;
-        for (int scale = 1; scale <= probe.LargestWindowScale(); ++scale)
-            for (const LanguageChoice language :
-                 {LanguageChoice::English, LanguageChoice::Japanese})
-                QTest::addRow("%dx %s", scale, language == LanguageChoice::English ? "en" : "ja")
+        for (const auto& [language, name] : {std::pair(LanguageChoice::English, "en"),
+                                             std::pair(LanguageChoice::Japanese, "ja")}) {
+            for (int scale = 1; scale <= probe.LargestWindowScale(); ++scale)
+                QTest::addRow("%s at %dx on %dx%d", name, scale, screen.width(), screen.height())
                     << scale << false << language;
-        for (const LanguageChoice language : {LanguageChoice::English, LanguageChoice::Japanese})
-            QTest::addRow("fullscreen %s", language == LanguageChoice::English ? "en" : "ja")
+            QTest::addRow("%s fullscreen on %dx%d", name, screen.width(), screen.height())
                 << 1 << true << language;
+        }
     }
     void wholeAndCentred() {
         QFETCH(int, scale);
@@ -307,7 +308,7 @@ class TestGamesView : public QObject {
         ScratchMainform w;
         w.ApplyOptions({.windowScale = scale, .fullscreen = fullscreen, .language = language});
         QVERIFY(w.Shown());
-        if (fullscreen) QTRY_COMPARE(w.geometry(), w.screen()->geometry());
+        QTRY_COMPARE(w.isFullScreen(), fullscreen);
         std::vector<KeptGame> games;
         for (int i = 0; i < int(GameHistory::MostGames); ++i)
             games.push_back({"/history/" + std::to_string(i) + ".replay",
@@ -319,23 +320,33 @@ class TestGamesView : public QObject {
 
         const QRect area = view.screen()->availableGeometry();
         QVERIFY2(area.contains(view.frameGeometry()), qPrintable(Where(&view)));
-        const QPoint centre = view.frameGeometry().center() - w.frameGeometry().center();
-        QVERIFY2(std::abs(centre.x()) <= 1 && std::abs(centre.y()) <= 1,
+        const QWidget* game = w.findChild<QWidget*>("Image1");
+        const QPoint off = view.frameGeometry().center() -
+                           QRect(game->mapToGlobal(QPoint(0, 0)), game->size()).center();
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
                  qPrintable(Where(&view) + " over " + Where(&w)));
-        QCOMPARE(view.font().pixelSize(), DefaultFont().pixelSize() * ScaleOf(&w));
+        QVERIFY(view.font().pixelSize() <= w.font().pixelSize());
+        if (scale == 1 && !fullscreen) QCOMPARE(view.font().pixelSize(), w.font().pixelSize());
 
-        for (const QLabel* label : view.findChildren<QLabel*>()) {
+        const QList<QLabel*> labels = view.findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
             const QString row = label->text() + " at " + Where(label);
+            const QRect seen(label->mapTo(&view, QPoint()), label->size());
             QVERIFY2(label->isVisible() && !label->text().contains('\n'), qPrintable(row));
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(row));
             QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(row));
-            QVERIFY2(view.rect().contains(QRect(label->mapTo(&view, QPoint()), label->size())),
-                     qPrintable(row));
+            QVERIFY2(view.rect().contains(seen), qPrintable(row));
+            for (const QLabel* other : labels)
+                if (other != label && !label->isAncestorOf(other) && !other->isAncestorOf(label))
+                    QVERIFY2(!seen.intersects(QRect(other->mapTo(&view, QPoint()), other->size())),
+                             qPrintable(row + " over " + other->text()));
         }
-        const auto* chart = view.findChild<TImage*>("scoreChart");
-        QCOMPARE(chart->size(), ScoreChart::Size * ScaleOf(&w));
+        const auto* chart = view.findChild<TScoreChart*>("scoreChart");
+        const int enlarged = chart->width() / ScoreChart::Size.width();
+        QCOMPARE(chart->size(), ScoreChart::Size * enlarged);
+        QVERIFY(enlarged >= 1 && enlarged <= ScaleOf(&w));
         for (const QPushButton* button : view.findChildren<QPushButton*>())
-            QVERIFY(button->width() >= button->sizeHint().width());
+            QVERIFY(button->isVisible() && button->width() >= button->sizeHint().width());
 
         auto* list = view.findChild<QTreeWidget*>("gamesList");
         QVERIFY(!list->horizontalScrollBar()->isVisible());
@@ -355,6 +366,8 @@ class TestGamesView : public QObject {
         QCOMPARE(list->viewport()->height(), TGamesView::VisibleGames * rowHeight);
         QCOMPARE(list->visualItemRect(list->topLevelItem(TGamesView::VisibleGames - 1)).bottom(),
                  list->viewport()->height() - 1);
+        qInfo("view %s, words of %d pixels (the window's %d), the chart %dx",
+              qPrintable(Where(&view)), view.font().pixelSize(), w.font().pixelSize(), enlarged);
     }
 };
 

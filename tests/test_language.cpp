@@ -246,9 +246,10 @@ class TestLanguage : public QObject {
         QVERIFY(QFile::copy(WISPET_EXE, program));
         if (!kept.isEmpty()) WriteFileBytes(folder.filePath("ini.ini"), kept);
         const bool japanese = spoken == Spoken::Japanese;
-        for (const QString argument : {"--help", "level2"}) {
+        for (const QStringList& arguments :
+             {QStringList{"--help"}, QStringList{"level1", "level2"}}) {
             QProcess game;
-            game.start(program, {argument});
+            game.start(program, arguments);
             QVERIFY(game.waitForFinished(20000));
             const QString out =
                 QString::fromUtf8(game.readAllStandardOutput() + game.readAllStandardError());
@@ -257,9 +258,9 @@ class TestLanguage : public QObject {
             QVERIFY2(
                 out.contains(japanese ? "此ノ説明ヲ出シテ終ワル。" : "Show this help and exit."),
                 qPrintable(out));
-            if (argument == "level2")
-                QVERIFY2(out.contains(japanese ? "余計ナ引数 'level2' ガアリマス。"
-                                               : "Unexpected argument 'level2'."),
+            if (arguments.size() == 2)
+                QVERIFY2(out.contains(japanese ? "余計ナ引数 'level1' ガアリマス。"
+                                               : "Unexpected argument 'level1'."),
                          qPrintable(out));
         }
         // Answering reads the file and leaves it as it was.

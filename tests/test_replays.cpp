@@ -11,30 +11,17 @@
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/game_copy.h"
+#include "support/program_answer.h"
 
 namespace {
 
-struct Answer {
-    int status = -1;
-    QString out, err;
-};
-
 // The game's copy in `folder` run with these arguments, to its end.
 Answer RunCopy(const QString& folder, const QStringList& arguments, const QString& display = {}) {
-    QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SDL_AUDIODRIVER", "dummy");
     env.insert("QT_QPA_PLATFORM", "xcb");
     if (!display.isEmpty()) env.insert("DISPLAY", display);
-    game.setProcessEnvironment(env);
-    game.setWorkingDirectory(folder);
-    game.start(folder + "/wispet", arguments);
-    Answer answer;
-    if (!game.waitForFinished(60000)) return answer;
-    answer.status = game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -2;
-    answer.out = QString::fromLocal8Bit(game.readAllStandardOutput());
-    answer.err = QString::fromLocal8Bit(game.readAllStandardError());
-    return answer;
+    return RunProgram(folder + "/wispet", folder, arguments, env);
 }
 
 QStringList Recordings(const QString& folder) {

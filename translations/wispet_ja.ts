@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>Animation</name>
+    <message>
+        <source>the scale is a whole number from 1 to 8: %1</source>
+        <extracomment>ja: 大キサハ 1 カラ 8 マデノ整数: %1</extracomment>
+        <translation>大キサハ 1 カラ 8 マデノ整数: %1</translation>
+    </message>
+    <message>
+        <source>the speed is 1, 2, 4 or 8: %1</source>
+        <extracomment>ja: 速サハ 1、2、4 又ハ 8: %1</extracomment>
+        <translation>速サハ 1、2、4 又ハ 8: %1</translation>
+    </message>
+    <message>
+        <source>%1: no such folder: %2</source>
+        <extracomment>ja: %1: 其ノ様ナ フォルダー ハアリマセン: %2</extracomment>
+        <translation>%1: 其ノ様ナ フォルダー ハアリマセン: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a GIF picture: it is left as it is</source>
+        <extracomment>ja: %1: GIF 画像デハナイノデ、其ノママニシマス</extracomment>
+        <translation>%1: GIF 画像デハナイノデ、其ノママニシマス</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1, a %2.</source>
@@ -49,9 +72,44 @@
         <translation>全画面デ始メル。</translation>
     </message>
     <message>
-        <source>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, or a FILE.</source>
-        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE。</extracomment>
-        <translation>記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE。</translation>
+        <source>Print the recording as one line of text (wispet:...), to paste where a file cannot go.</source>
+        <extracomment>ja: 記録ヲ一行ノ符号 (wispet:…) ニシテ出ス。貼リ付ケテ渡セル。</extracomment>
+        <translation>記録ヲ一行ノ符号 (wispet:…) ニシテ出ス。貼リ付ケテ渡セル。</translation>
+    </message>
+    <message>
+        <source>Write the game as an animated GIF picture to OUT.gif.</source>
+        <extracomment>ja: 記録ヲ動ク GIF 画像ニシテ OUT.gif ニ書キ出ス。</extracomment>
+        <translation>記録ヲ動ク GIF 画像ニシテ OUT.gif ニ書キ出ス。</translation>
+    </message>
+    <message>
+        <source>With --export-animation: the picture S times enlarged (1 to 8; 1 unless given).</source>
+        <extracomment>ja: GIF ノ大キサ: S 倍 (1 カラ 8、既定 1)。</extracomment>
+        <translation>GIF ノ大キサ: S 倍 (1 カラ 8、既定 1)。</translation>
+    </message>
+    <message>
+        <source>With --export-animation: X times the game&apos;s pace (1, 2, 4 or 8; 1 unless given).</source>
+        <extracomment>ja: GIF ノ速サ: 遊戯ノ X 倍 (1、2、4 又ハ 8、既定 1)。</extracomment>
+        <translation>GIF ノ速サ: 遊戯ノ X 倍 (1、2、4 又ハ 8、既定 1)。</translation>
+    </message>
+    <message>
+        <source>--export-replay and --export-animation go one at a time.</source>
+        <extracomment>ja: --export-replay ト --export-animation ハ一ツズツ。</extracomment>
+        <translation>--export-replay ト --export-animation ハ一ツズツ。</translation>
+    </message>
+    <message>
+        <source>--export-animation takes N or a FILE, and OUT.gif.</source>
+        <extracomment>ja: --export-animation ニハ N 又ハ FILE ト OUT.gif ガ要リマス。</extracomment>
+        <translation>--export-animation ニハ N 又ハ FILE ト OUT.gif ガ要リマス。</translation>
+    </message>
+    <message>
+        <source>--scale and --speed go with --export-animation.</source>
+        <extracomment>ja: --scale ト --speed ハ --export-animation ト共ニ。</extracomment>
+        <translation>--scale ト --speed ハ --export-animation ト共ニ。</translation>
+    </message>
+    <message>
+        <source>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, a FILE, or a code (wispet:...). A FILE alone does the same.</source>
+        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE、又ハ記録ノ符号 (wispet:…)。FILE 一ツダケデモ同ジ。</extracomment>
+        <translation>記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE、又ハ記録ノ符号 (wispet:…)。FILE 一ツダケデモ同ジ。</translation>
     </message>
     <message>
         <source>Write the recording of entry N, or of the last game, to FILE, to share it.</source>
@@ -492,9 +550,9 @@
         <translation>コノ点ノ記録モ残セマセン。</translation>
     </message>
     <message>
-        <source>The score is kept, but its recording could not be written:</source>
-        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン:</extracomment>
-        <translation>点ハ残シマシタガ、ソノ記録ハ書キ込メマセン:</translation>
+        <source>The score is kept, but its recording could not be written. It will be tried again when the game closes:</source>
+        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン。遊戯ヲ閉ジル時ニモウ一度試シマス:</extracomment>
+        <translation>点ハ残シマシタガ、ソノ記録ハ書キ込メマセン。遊戯ヲ閉ジル時ニモウ一度試シマス:</translation>
     </message>
 </context>
 <context>
@@ -553,6 +611,11 @@
         <source>&amp;Fullscreen</source>
         <extracomment>ja: 全画面(&amp;F)</extracomment>
         <translation>全画面(&amp;F)</translation>
+    </message>
+    <message>
+        <source>C&amp;olour-safe</source>
+        <extracomment>ja: 見分ケ易イ色(&amp;O)</extracomment>
+        <translation>見分ケ易イ色(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Last game</source>

@@ -1,5 +1,6 @@
 #include "view/score_chart.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -7,7 +8,6 @@
 #include "view/label.h"
 #include "view/layout.h"
 #include "view/skin.h"
-#include "view/window_scale.h"
 
 namespace {
 
@@ -56,13 +56,32 @@ QImage DrawScoreChart(const std::vector<int32_t>& scores) {
 
 TScoreChart::TScoreChart(QWidget* parent, const std::vector<int32_t>& scores,
                          const QString& caption)
-    : TImage(parent, DrawScoreChart(scores), true) {
+    : QWidget(parent), picture_(DrawScoreChart(scores)) {
     setObjectName("scoreChart");
-    const int scale = ScaleOf(this);
-    setFixedSize(ScoreChart::Size * scale);
-    TLabel* label =
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    caption_ =
         MakeGameLabel(this, "chartCaption", ChartPlaces, caption, Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(
-        QRect(ScoreChart::Caption.topLeft() * scale, ScoreChart::Caption.size() * scale));
-    label->setFont(AtWindowScale(LabelFont(), this));
+    Fit();
+}
+
+void TScoreChart::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Fit();
+}
+
+void TScoreChart::Fit() {
+    scale_ = std::max(1, font().pixelSize() / DefaultFont().pixelSize());
+    setFixedSize(ScoreChart::Size * scale_);
+    caption_->setGeometry(
+        QRect(ScoreChart::Caption.topLeft() * scale_, ScoreChart::Caption.size() * scale_));
+    QFont words = LabelFont();
+    words.setPixelSize(words.pixelSize() * scale_);
+    caption_->setFont(words);
+}
+
+void TScoreChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(scale_, scale_);
+    painter.drawImage(0, 0, picture_);
 }

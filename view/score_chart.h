@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "view/picture.h"
+#include <QWidget>
 
+class QLabel;
 class QString;
 
 // The scores of the player's last games as a small chart in the game's own
@@ -34,9 +35,23 @@ struct ScoreChart {
 // them), at 1x; a score below 0 counts as 0.
 QImage DrawScoreChart(const std::vector<int32_t>& scores);
 
-// The chart shown, enlarged whole by its window's scale, its caption in the
-// label font at that scale.
-class TScoreChart : public TImage {
+// The chart shown, its pixels enlarged whole as the words it stands among
+// are enlarged (words twice the game's own size, the chart twice), its
+// caption in the label font at that size.
+class TScoreChart : public QWidget {
   public:
     TScoreChart(QWidget* parent, const std::vector<int32_t>& scores, const QString& caption);
+
+    const QImage& picture() const { return picture_; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void Fit();
+
+    QImage picture_;
+    QLabel* caption_;
+    int scale_ = 1;
 };

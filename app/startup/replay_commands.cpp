@@ -7,9 +7,10 @@
 #include "app/startup/identity.h"
 #include "game/replay.h"
 #include "records/recordings/game_history.h"
+#include "records/recordings/recording_export.h"
 #include "records/recordings/recording_shelf.h"
 #include "records/recordings/recordings_place.h"
-#include "records/settings/inifile.h"
+#include "records/recordings/share_code.h"
 #include "records/settings/settings_place.h"
 
 namespace {
@@ -23,7 +24,15 @@ struct Recordings {
     Q_DECLARE_TR_FUNCTIONS(Recordings)
 };
 
+// A code is named by its first characters: the whole of it may fill screens.
+constexpr int CodeShownAs = 16;
+
 }  // namespace
+
+QString RecordingShownAs(const QString& which) {
+    if (!IsShareCode(which.toStdString()) || which.size() <= CodeShownAs) return which;
+    return which.left(CodeShownAs) + QString::fromUtf8("…");
+}
 
 std::optional<std::string> RecordingPathNamed(const QString& which, std::string& why) {
     if (which == LastGameWord) {
@@ -56,10 +65,17 @@ std::optional<std::string> RecordingPathNamed(const QString& which, std::string&
 }
 
 bool FindRecording(const QString& which, std::string& text, std::string& why) {
-    const std::optional<std::string> path = RecordingPathNamed(which, why);
-    if (!path) return false;
     std::string reason;
     RecordingHeader header;
+    if (IsShareCode(which.toStdString())) {
+        if (ReadShareCode(which.toStdString(), text, reason) &&
+            ReadRecordingHeader(text, header, reason))
+            return true;
+        why = RecordingShownAs(which).toStdString() + ": " + reason;
+        return false;
+    }
+    const std::optional<std::string> path = RecordingPathNamed(which, why);
+    if (!path) return false;
     if (!ReadRecordingFile(*path, text, reason) || !ReadRecordingHeader(text, header, reason)) {
         why = *path + ": " + reason;
         return false;
@@ -76,7 +92,8 @@ int CheckReplay(const QString& which) {
     ScenarioHost host(nullptr);
     Replay replay(host);
     if (!replay.Load(text, why) || !replay.Play(why)) {
-        Say(stderr, QString("%1: %2: %3").arg(ProgramName, which, QString::fromStdString(why)));
+        Say(stderr, QString("%1: %2: %3")
+                        .arg(ProgramName, RecordingShownAs(which), QString::fromStdString(why)));
         return 2;
     }
     const RecordingHeader& header = replay.header();
@@ -109,13 +126,19 @@ int ExportReplay(const QString& which, const QString& file) {
         Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
         return 2;
     }
-    try {
-        TIniFile(file.toStdString()).Update([&](std::string& out) { out = text; });
-    } catch (const IniWriteError& error) {
-        Say(stderr, QString("%1: %2")
-                        .arg(ProgramName, QString::fromStdString(error.what()))
-                        .replace('\n', ": "));
+    if (!ExportRecordingFile(file.toStdString(), text, why)) {
+        Say(stderr, QString("%1: %2: %3").arg(ProgramName, file, QString::fromStdString(why)));
         return 2;
     }
+    return 0;
+}
+
+int PrintShareCode(const QString& which) {
+    std::string text, why;
+    if (!FindRecording(which, text, why)) {
+        Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
+        return 2;
+    }
+    std::fputs((ShareCode(text) + "\n").c_str(), stdout);
     return 0;
 }
