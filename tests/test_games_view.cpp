@@ -3,8 +3,8 @@
 // with the table's games and practice marked, its figures as StatsOf gives
 // them, its chart's bars, watching a game from it by the keyboard; and the
 // view whole and centred over the game at every size of the window, in the
-// window and fullscreen, in both languages. Run on a 1920 x 1080 screen and
-// on a 1280 x 800 one, the player's clock nine hours ahead of UTC.
+// window and fullscreen, in both languages. Run on screens of several sizes,
+// the player's clock nine hours ahead of UTC.
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
