@@ -291,14 +291,14 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
     const std::optional<Asked> asked = RunGameMenu(this, globalPos, offer, bindings);
     menuOpen_ = false;
     if (closed_) return;
-    const std::optional<Command> chosen = asked ? std::optional(asked->command) : std::nullopt;
-    if (chosen == Command::Quit) {
+    if (asked && asked->command == Command::Quit) {
         close();
         return;
     }
-    if (chosen == Command::Pause) pausedAfterMenu_ = !wasPaused;
+    const bool pauseChosen = asked && asked->command == Command::Pause;
+    if (pauseChosen) pausedAfterMenu_ = !wasPaused;
     game.SetPaused(pausedAfterMenu_);
-    if (asked && chosen != Command::Pause) Do(*asked);
+    if (asked && !pauseChosen) Do(*asked);
 }
 
 PlayerOptions Tmainform::Options() const {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/startup/refusal_words.h"
 #include "records/recordings/recording_shelf.h"
 #include "view/error_box.h"
 #include "view/places.h"
@@ -63,7 +64,11 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     if (Watching()) return false;  // the last one is still stopping
     auto host = std::make_unique<Host>(stage_, speed_, pace_);
     auto replay = std::make_unique<Replay>(*host);
-    if (!replay->Load(text, why)) return false;
+    RecordingRefusal refusal;
+    if (!replay->Load(text, refusal)) {
+        why = RefusalWords(refusal).toStdString();
+        return false;
+    }
     host_ = std::move(host);
     replay_ = std::move(replay);
     speed_ = 1;
@@ -80,16 +85,19 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
         PlaceMark();
     }
     stage_.ModeChanged();  // the pause cover of a waiting game goes
-    Step();                // the state it started from, and the Enter that started it
-    replay_->game().ShowQueue();
+    Step();                // the Enter that started it
+    for (int box : {1, 2}) stage_.ShowPreviewTile(box, replay_->Frame().previews[box - 1]);
     stage_.LabelsChanged();
     return true;
 }
 
 void WatchRoom::Watch(const std::string& path) {
     std::string text, why;
-    if (!ReadRecordingFile(path, text, why) || !Start(text, why))
-        ShowErrorBox(&stage_.StageWidget(), QString::fromStdString(path + ": " + why));
+    if (!ReadRecordingFile(path, text, why))
+        why = RefusalWords(FileRefusal(why)).toStdString();
+    else if (Start(text, why))
+        return;
+    ShowErrorBox(&stage_.StageWidget(), QString::fromStdString(path + ": " + why));
 }
 
 void WatchRoom::Stop() {

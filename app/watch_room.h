@@ -28,7 +28,7 @@ class WatchRoom : public QObject, public Mode {
     ~WatchRoom() override;
 
     // Starts watching the recording's text; false with `why`, naming the
-    // line, when it cannot be played.
+    // line in the game's language, when it cannot be played.
     bool Start(const std::string& text, std::string& why);
     // The same for the recording file at path; one that cannot be read or
     // played is shown in an error box.

@@ -684,4 +684,82 @@
         <translation>残シタ遊戯ハアリマセン</translation>
     </message>
 </context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>no such file</source>
+        <extracomment>ja: ファイルガアリマセン</extracomment>
+        <translation>ファイルガアリマセン</translation>
+    </message>
+    <message>
+        <source>not a recording of Wispet&apos;s</source>
+        <extracomment>ja: Wispet ノ記録デハナイ</extracomment>
+        <translation>Wispet ノ記録デハナイ</translation>
+    </message>
+    <message>
+        <source>a recording of a newer format (%1) than this game reads (%2)</source>
+        <extracomment>ja: 此ノ遊戯ガ読ム形式 (%2) ヨリ新シイ形式 (%1) ノ記録</extracomment>
+        <translation>此ノ遊戯ガ読ム形式 (%2) ヨリ新シイ形式 (%1) ノ記録</translation>
+    </message>
+    <message>
+        <source>a name that cannot be read</source>
+        <extracomment>ja: 読メナイ名前</extracomment>
+        <translation>読メナイ名前</translation>
+    </message>
+    <message>
+        <source>a score that cannot be read</source>
+        <extracomment>ja: 読メナイ点</extracomment>
+        <translation>読メナイ点</translation>
+    </message>
+    <message>
+        <source>a row of the well that cannot be read</source>
+        <extracomment>ja: 読メナイ井戸ノ段</extracomment>
+        <translation>読メナイ井戸ノ段</translation>
+    </message>
+    <message>
+        <source>the header is cut short: it lacks the name, the score or the well</source>
+        <extracomment>ja: 頭書キガ途切レテイル: 名前、点、井戸ノ何レカガ無イ</extracomment>
+        <translation>頭書キガ途切レテイル: 名前、点、井戸ノ何レカガ無イ</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 bytes</source>
+        <extracomment>ja: %1 バイトヨリ長イ行</extracomment>
+        <translation>%1 バイトヨリ長イ行</translation>
+    </message>
+    <message>
+        <source>a time that cannot be read</source>
+        <extracomment>ja: 読メナイ時刻</extracomment>
+        <translation>読メナイ時刻</translation>
+    </message>
+    <message>
+        <source>more ticks than a game can hold</source>
+        <extracomment>ja: 遊戯ニ収マラナイ程多クノ刻ミ</extracomment>
+        <translation>遊戯ニ収マラナイ程多クノ刻ミ</translation>
+    </message>
+    <message>
+        <source>a time out of range</source>
+        <extracomment>ja: 範囲外ノ時刻</extracomment>
+        <translation>範囲外ノ時刻</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <extracomment>ja: 空ノ行</extracomment>
+        <translation>空ノ行</translation>
+    </message>
+    <message>
+        <source>not a line of a recording: %1</source>
+        <extracomment>ja: 記録ノ行デハナイ: %1</extracomment>
+        <translation>記録ノ行デハナイ: %1</translation>
+    </message>
+    <message>
+        <source>a tick that cannot run</source>
+        <extracomment>ja: 進メナイ刻ミ</extracomment>
+        <translation>進メナイ刻ミ</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>ja: %1 行目: %2</extracomment>
+        <translation>%1 行目: %2</translation>
+    </message>
+</context>
 </TS>

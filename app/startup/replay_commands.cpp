@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/startup/identity.h"
+#include "app/startup/refusal_words.h"
 #include "game/replay.h"
 #include "records/recordings/game_history.h"
 #include "records/recordings/recording_export.h"
@@ -66,21 +67,26 @@ std::optional<std::string> RecordingPathNamed(const QString& which, std::string&
 
 bool FindRecording(const QString& which, std::string& text, std::string& why) {
     std::string reason;
+    RecordingRefusal refusal;
     RecordingHeader header;
     if (IsShareCode(which.toStdString())) {
-        if (ReadShareCode(which.toStdString(), text, reason) &&
-            ReadRecordingHeader(text, header, reason))
+        if (!ReadShareCode(which.toStdString(), text, reason))
+            why = RecordingShownAs(which).toStdString() + ": " + reason;
+        else if (ReadRecordingHeader(text, header, refusal))
             return true;
-        why = RecordingShownAs(which).toStdString() + ": " + reason;
+        else
+            why =
+                RecordingShownAs(which).toStdString() + ": " + RefusalWords(refusal).toStdString();
         return false;
     }
     const std::optional<std::string> path = RecordingPathNamed(which, why);
     if (!path) return false;
-    if (!ReadRecordingFile(*path, text, reason) || !ReadRecordingHeader(text, header, reason)) {
-        why = *path + ": " + reason;
-        return false;
-    }
-    return true;
+    if (!ReadRecordingFile(*path, text, reason))
+        refusal = FileRefusal(reason);
+    else if (ReadRecordingHeader(text, header, refusal))
+        return true;
+    why = *path + ": " + RefusalWords(refusal).toStdString();
+    return false;
 }
 
 int CheckReplay(const QString& which) {
@@ -89,11 +95,11 @@ int CheckReplay(const QString& which) {
         Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
         return 2;
     }
-    ScenarioHost host(nullptr);
-    Replay replay(host);
-    if (!replay.Load(text, why) || !replay.Play(why)) {
-        Say(stderr, QString("%1: %2: %3")
-                        .arg(ProgramName, RecordingShownAs(which), QString::fromStdString(why)));
+    Replay replay;
+    RecordingRefusal refusal;
+    if (!replay.Load(text, refusal) || !replay.Play(refusal)) {
+        Say(stderr,
+            QString("%1: %2: %3").arg(ProgramName, RecordingShownAs(which), RefusalWords(refusal)));
         return 2;
     }
     const RecordingHeader& header = replay.header();
