@@ -4,11 +4,9 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,13 +83,17 @@ class GamesList : public QTreeWidget {
     QSize fits_;
 };
 
-QLabel* Label(const QString& text, const char* name = nullptr) {
+QLabel* Label(const QString& text) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    if (name) {
-        label->setObjectName(name);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    return label;
+}
+
+// A figure's value, at the right of its column.
+QLabel* Value(const QString& text, const char* name) {
+    QLabel* label = Label(text);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
@@ -120,11 +122,11 @@ TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst)
     side->addWidget(new TScoreChart(this, stats.lastScores, GamesView::tr("The last 50 games")));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    watch_ =
+    QPushButton* watch =
         buttons->addButton(QCoreApplication::translate("Menu", RowOf(Command::Watch).menu.text),
                            QDialogButtonBox::AcceptRole);
-    watch_->setDefault(true);
-    watch_->setEnabled(list_->currentItem());
+    watch->setDefault(true);
+    watch->setEnabled(list_->currentItem());
     connect(buttons, &QDialogButtonBox::accepted, this, &TGamesView::WatchCurrent);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &TGamesView::WatchCurrent);
@@ -178,7 +180,7 @@ void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
 
 void TGamesView::AddFigures(BoxRows& rows, const HistoryStats& stats) {
     const auto add = [&](const QString& name, const QString& value, const char* objectName) {
-        rows.AddRow({Label(name), Label(value, objectName)});
+        rows.AddRow({Label(name), Value(value, objectName)});
     };
     //: ja: 遊ンダ数
     add(GamesView::tr("Games played"), QString::number(stats.games), "gamesPlayed");

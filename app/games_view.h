@@ -8,7 +8,6 @@
 #include "records/recordings/game_history.h"
 
 class BoxRows;
-class QPushButton;
 class QTreeWidget;
 
 // The games kept in the history, the newest first: when each ended, its
@@ -41,7 +40,6 @@ class TGamesView : public QDialog {
     void WatchCurrent();
 
     QTreeWidget* list_ = nullptr;
-    QPushButton* watch_ = nullptr;
     std::vector<RecordingEntry> entries_;  // the list's games, in its order
     std::optional<Asked> chosen_;
 };
