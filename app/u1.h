@@ -151,6 +151,9 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // Watches the recording's code on the clipboard; a text that is no code
     // is refused in a box that says so.
     void WatchPastedCode();
+    // The games kept with the player's figures (the menu); a running game
+    // pauses. A game chosen there is watched.
+    void ShowGames();
     // The player's choice, by keys or the menu: taken at once, and what
     // changed is kept for the next run (a failure is told on standard error).
     void ChooseOptions(const PlayerOptions& options);

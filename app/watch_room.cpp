@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/startup/refusal_words.h"
 #include "app/startup/replay_commands.h"
 #include "records/recordings/recording_check.h"
 #include "records/recordings/recording_shelf.h"
@@ -76,12 +77,19 @@ const Game* WatchRoom::Shown() const {
 
 bool WatchRoom::Start(const std::string& text, std::string& why) {
     RecordingCheck check;
-    if (!CheckRecording(text, check, why)) return false;
+    RecordingRefusal refusal;
+    if (!CheckRecording(text, check, refusal)) {
+        why = RefusalWords(refusal).toStdString();
+        return false;
+    }
     if (Watching()) Stop();
     if (Watching()) return false;  // the last one is still stopping
     auto host = std::make_unique<Host>(stage_, speed_, pace_);
     auto replay = std::make_unique<Replay>(*host);
-    if (!replay->Load(text, why)) return false;
+    if (!replay->Load(text, refusal)) {
+        why = RefusalWords(refusal).toStdString();
+        return false;
+    }
     notAsRecorded_ = NotAsRecorded(check);
     host_ = std::move(host);
     replay_ = std::move(replay);
@@ -102,8 +110,8 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
         PlaceMark();
     }
     stage_.ModeChanged();  // the pause cover of a waiting game goes
-    Step();                // the state it started from, and the Enter that started it
-    replay_->game().ShowQueue();
+    Step();                // the Enter that started it
+    for (int box : {1, 2}) stage_.ShowPreviewTile(box, replay_->Frame().previews[box - 1]);
     stage_.LabelsChanged();
     return true;
 }
@@ -212,6 +220,7 @@ void WatchRoom::PlaceMark() {
     place(verdict_, MarkPlace);
     place(reason_, ReasonPlace);
     reason_->setMargin(2 * scale_);
+    reason_->resize(reason_->width(), reason_->heightForWidth(reason_->width()));
     if (!mark_->isHidden()) ShowMark();  // spaced for its new size
 }
 
@@ -225,13 +234,18 @@ void WatchRoom::ShowMark() {
     const int gap = held_ && !ended_ ? QFontMetrics(mark_->font()).height() : 0;
     mark_->setText(SpacedApart(mark_->font(), state, QString::fromUtf8("%1×").arg(speed_), gap));
     verdict_->setText(QString::fromUtf8(notAsRecorded_.isEmpty() ? "✓" : "✗"));
-    reason_->setText(notAsRecorded_);
-    reason_->resize(reason_->width(), reason_->heightForWidth(reason_->width()));
-    reason_->setVisible(ended_ && !notAsRecorded_.isEmpty());
-    for (QLabel* label : {verdict_, mark_, reason_}) {
-        if (label != reason_) label->show();
+    const bool why = ended_ && !notAsRecorded_.isEmpty();
+    if (why && reason_->text() != notAsRecorded_) {
+        reason_->setText(notAsRecorded_);
+        reason_->resize(reason_->width(), reason_->heightForWidth(reason_->width()));
+    }
+    // Over the well, raised as they come: a raise paints the well beneath again.
+    for (QLabel* label : {verdict_, mark_, why ? reason_ : nullptr}) {
+        if (!label || !label->isHidden()) continue;
+        label->show();
         label->raise();
     }
+    if (!why) reason_->hide();
 }
 
 bool WatchRoom::CanAct(Command command) const {

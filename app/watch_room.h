@@ -31,7 +31,7 @@ class WatchRoom : public QObject, public Mode {
     ~WatchRoom() override;
 
     // Starts watching the recording's text; false with `why`, naming the
-    // line, when it cannot be played.
+    // line in the game's language, when it cannot be played.
     bool Start(const std::string& text, std::string& why);
     // The same for a recording file at a path, or a recording's code; one
     // that cannot be read or played is refused in an error box that names

@@ -55,9 +55,9 @@ struct Moments {
 Moments MomentsOf(const std::string& text) {
     MomentsHost host;
     Replay replay(host);
-    host.game = &replay.game();
     std::string why;
     if (!replay.Load(text, why)) qFatal("%s", why.c_str());
+    host.game = &replay.game();  // the game Load made
     while (!replay.AtEnd()) {
         const int64_t due = replay.NextTime().value_or(host.now);
         if (due - host.now > 5000) qFatal("a gap watching would shorten: not this test's");

@@ -119,6 +119,47 @@ class TestReplays : public QObject {
         QCOMPARE(FileBytes(game.iniPath()), table);
     }
 
+    // An entry with an empty name, as a new player's table may hold one,
+    // and one a close in the name dialog leaves: every game's recording
+    // plays all the same, though the table it started from names it, and
+    // so does the recording of the game that left one.
+    void anEmptyNameInTheTable() {
+        QTemporaryDir folder;
+        WriteFileBytes(folder.filePath("ini.ini"), "[HiScore]\nname0=\nscore0=-1\n");
+        {
+            GameCopy game(folder.path(), display_.name());
+            QVERIFY(game.Start());
+            const QString dialog = game.PlayToTheNameDialog();
+            QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
+            QVERIFY(game.EnterName(dialog, "New"));
+            QTRY_COMPARE(Recordings(folder.path()).size(), 1);
+            const Answer check = RunCopy(folder.path(), {"--check-replay", "1"});
+            QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+            QVERIFY2(check.out.startsWith("New: recorded "), qPrintable(check.out));
+            // Closed in the next dialog, it keeps the name entered last.
+            QVERIFY(!game.PlayToTheNameDialog().isEmpty());
+            QVERIFY(game.Signal(SIGTERM));
+            QCOMPARE(game.WaitForExit(), 0);
+        }
+        {
+            GameCopy game(folder.path(), display_.name());
+            QVERIFY(game.Start());
+            QVERIFY2(!game.PlayToTheNameDialog().isEmpty(), "the name dialog never opened");
+            QVERIFY(game.Signal(SIGTERM));  // no name entered yet in this run: an empty one
+            QCOMPARE(game.WaitForExit(), 0);
+        }
+        QCOMPARE(Recordings(folder.path()).size(), 3);
+        QStringList played;
+        for (int place = 1; place <= HiScoreEntries; ++place) {
+            const Answer check = RunCopy(folder.path(), {"--check-replay", QString::number(place)});
+            if (check.err.contains("has no recording")) continue;
+            QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+            played << check.out.section(':', 0, 0);
+        }
+        played.sort();
+        QCOMPARE(played, QStringList({"", "New", "New"}));
+    }
+
     // With the recordings' disk full, the score is kept all the same, and
     // a box says its recording was not.
     void aFullDiskCostsNoScore() {

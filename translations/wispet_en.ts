@@ -359,6 +359,24 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Writing %1…</source>
+        <extracomment>ja: %1 ヲ書イテ居マス…</extracomment>
+        <translation>Writing %1…</translation>
+    </message>
+    <message>
+        <source>Export animation</source>
+        <extracomment>ja: 動ク絵ヲ書キ出ス</extracomment>
+        <translation>Export animation</translation>
+    </message>
+    <message>
+        <source>Animated pictures (*.gif)</source>
+        <extracomment>ja: 動ク絵 (*.gif)</extracomment>
+        <translation>Animated pictures (*.gif)</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>another program holds the lock on the folder %1</source>
@@ -474,6 +492,74 @@
         <source>Device or resource busy</source>
         <extracomment>ja: 装置ガ使ワレテイマス</extracomment>
         <translation>Device or resource busy</translation>
+    </message>
+</context>
+<context>
+    <name>GamesView</name>
+    <message>
+        <source>practice</source>
+        <extracomment>ja: 練習</extracomment>
+        <translation>practice</translation>
+    </message>
+    <message>
+        <source>The last 50 games</source>
+        <extracomment>ja: 最近 50 遊戯ノ点</extracomment>
+        <translation>The last 50 games</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>ja: 終ワリ</extracomment>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>ja: 点</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>ja: 長サ</extracomment>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>ja: 表</extracomment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>ja: 遊ンダ数</extracomment>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <extracomment>ja: 遊ンダ時間</extracomment>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <extracomment>ja: 最高点</extracomment>
+        <translation>Best score</translation>
+    </message>
+    <message>
+        <source>Best chain</source>
+        <extracomment>ja: 最長ノ連鎖</extracomment>
+        <translation>Best chain</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <extracomment>ja: 最近 10 遊戯ノ平均</extracomment>
+        <translation>Mean of the last 10</translation>
+    </message>
+    <message>
+        <source>Mean of all</source>
+        <extracomment>ja: 全テノ平均</extracomment>
+        <translation>Mean of all</translation>
+    </message>
+    <message>
+        <source>Practice not counted</source>
+        <extracomment>ja: 練習ハ数ニ入ラナイ</extracomment>
+        <translation>Practice not counted</translation>
     </message>
 </context>
 <context>
@@ -615,6 +701,13 @@ Again to leave it: the window is back at its size and place.
 The next run starts as it was left; under gamescope (a Steam Deck&apos;s game mode) the game starts fullscreen by itself.</translation>
     </message>
     <message>
+        <source>Watch the recording whose code (wispet:...) the clipboard holds, as the menu&apos;s Watch does.
+A text that is no code is refused, with the reason.</source>
+        <extracomment>ja: クリップボード ニアル記録ノ符号 (wispet:…) ヲ メニュー ノ観ルト同ジク観ル。 符号デ無イ文字ハ、其ノ訳ト共ニ断ル。</extracomment>
+        <translation>Watch the recording whose code (wispet:...) the clipboard holds, as the menu&apos;s Watch does.
+A text that is no code is refused, with the reason.</translation>
+    </message>
+    <message>
         <source>These keys with the version and the home page.</source>
         <extracomment>ja: 此ノ キー ト版ト ホームページ。</extracomment>
         <translation>These keys with the version and the home page.</translation>
@@ -664,13 +757,6 @@ does.</translation>
         <source>Quit, as the close button does.</source>
         <extracomment>ja: 閉ジル、閉ジル ボタン ト同ジ。</extracomment>
         <translation>Quit, as the close button does.</translation>
-    </message>
-    <message>
-        <source>Watch the recording whose code (wispet:...) the clipboard holds, as the menu&apos;s Watch does.
-A text that is no code is refused, with the reason.</source>
-        <extracomment>ja: クリップボード ニアル記録ノ符号 (wispet:…) ヲ メニュー ノ観ルト同ジク観ル。 符号デ無イ文字ハ、其ノ訳ト共ニ断ル。</extracomment>
-        <translation>Watch the recording whose code (wispet:...) the clipboard holds, as the menu&apos;s Watch does.
-A text that is no code is refused, with the reason.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +821,16 @@ A text that is no code is refused, with the reason.</translation>
         <extracomment>ja: 見分ケ易イ色(&amp;O)</extracomment>
         <translation>C&amp;olour-safe</translation>
     </message>
+    <message>
+        <source>&amp;Last game</source>
+        <extracomment>ja: 最後ノ遊戯(&amp;L)</extracomment>
+        <translation>&amp;Last game</translation>
+    </message>
+    <message>
+        <source>&amp;Games…</source>
+        <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
+        <translation>&amp;Games…</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -790,6 +886,84 @@ A text that is no code is refused, with the reason.</translation>
         <source>no games kept</source>
         <extracomment>ja: 残シタ遊戯ハアリマセン</extracomment>
         <translation>no games kept</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>no such file</source>
+        <extracomment>ja: ファイルガアリマセン</extracomment>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>not a recording of Wispet&apos;s</source>
+        <extracomment>ja: Wispet ノ記録デハナイ</extracomment>
+        <translation>not a recording of Wispet&apos;s</translation>
+    </message>
+    <message>
+        <source>a recording of a newer format (%1) than this game reads (%2)</source>
+        <extracomment>ja: 此ノ遊戯ガ読ム形式 (%2) ヨリ新シイ形式 (%1) ノ記録</extracomment>
+        <translation>a recording of a newer format (%1) than this game reads (%2)</translation>
+    </message>
+    <message>
+        <source>a name that cannot be read</source>
+        <extracomment>ja: 読メナイ名前</extracomment>
+        <translation>a name that cannot be read</translation>
+    </message>
+    <message>
+        <source>a score that cannot be read</source>
+        <extracomment>ja: 読メナイ点</extracomment>
+        <translation>a score that cannot be read</translation>
+    </message>
+    <message>
+        <source>a row of the well that cannot be read</source>
+        <extracomment>ja: 読メナイ井戸ノ段</extracomment>
+        <translation>a row of the well that cannot be read</translation>
+    </message>
+    <message>
+        <source>the header is cut short: it lacks the name, the score or the well</source>
+        <extracomment>ja: 頭書キガ途切レテイル: 名前、点、井戸ノ何レカガ無イ</extracomment>
+        <translation>the header is cut short: it lacks the name, the score or the well</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 bytes</source>
+        <extracomment>ja: %1 バイトヨリ長イ行</extracomment>
+        <translation>a line longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>a time that cannot be read</source>
+        <extracomment>ja: 読メナイ時刻</extracomment>
+        <translation>a time that cannot be read</translation>
+    </message>
+    <message>
+        <source>more ticks than a game can hold</source>
+        <extracomment>ja: 遊戯ニ収マラナイ程多クノ刻ミ</extracomment>
+        <translation>more ticks than a game can hold</translation>
+    </message>
+    <message>
+        <source>a time out of range</source>
+        <extracomment>ja: 範囲外ノ時刻</extracomment>
+        <translation>a time out of range</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <extracomment>ja: 空ノ行</extracomment>
+        <translation>an empty line</translation>
+    </message>
+    <message>
+        <source>not a line of a recording: %1</source>
+        <extracomment>ja: 記録ノ行デハナイ: %1</extracomment>
+        <translation>not a line of a recording: %1</translation>
+    </message>
+    <message>
+        <source>a tick that cannot run</source>
+        <extracomment>ja: 進メナイ刻ミ</extracomment>
+        <translation>a tick that cannot run</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>ja: %1 行目: %2</extracomment>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -359,6 +359,24 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Writing %1…</source>
+        <extracomment>ja: %1 ヲ書イテ居マス…</extracomment>
+        <translation>%1 ヲ書イテ居マス…</translation>
+    </message>
+    <message>
+        <source>Export animation</source>
+        <extracomment>ja: 動ク絵ヲ書キ出ス</extracomment>
+        <translation>動ク絵ヲ書キ出ス</translation>
+    </message>
+    <message>
+        <source>Animated pictures (*.gif)</source>
+        <extracomment>ja: 動ク絵 (*.gif)</extracomment>
+        <translation>動ク絵 (*.gif)</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>another program holds the lock on the folder %1</source>
@@ -474,6 +492,74 @@
         <source>Device or resource busy</source>
         <extracomment>ja: 装置ガ使ワレテイマス</extracomment>
         <translation>装置ガ使ワレテイマス</translation>
+    </message>
+</context>
+<context>
+    <name>GamesView</name>
+    <message>
+        <source>practice</source>
+        <extracomment>ja: 練習</extracomment>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>The last 50 games</source>
+        <extracomment>ja: 最近 50 遊戯ノ点</extracomment>
+        <translation>最近 50 遊戯ノ点</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>ja: 終ワリ</extracomment>
+        <translation>終ワリ</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>ja: 点</extracomment>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>ja: 長サ</extracomment>
+        <translation>長サ</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>ja: 表</extracomment>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>ja: 遊ンダ数</extracomment>
+        <translation>遊ンダ数</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <extracomment>ja: 遊ンダ時間</extracomment>
+        <translation>遊ンダ時間</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <extracomment>ja: 最高点</extracomment>
+        <translation>最高点</translation>
+    </message>
+    <message>
+        <source>Best chain</source>
+        <extracomment>ja: 最長ノ連鎖</extracomment>
+        <translation>最長ノ連鎖</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <extracomment>ja: 最近 10 遊戯ノ平均</extracomment>
+        <translation>最近 10 遊戯ノ平均</translation>
+    </message>
+    <message>
+        <source>Mean of all</source>
+        <extracomment>ja: 全テノ平均</extracomment>
+        <translation>全テノ平均</translation>
+    </message>
+    <message>
+        <source>Practice not counted</source>
+        <extracomment>ja: 練習ハ数ニ入ラナイ</extracomment>
+        <translation>練習ハ数ニ入ラナイ</translation>
     </message>
 </context>
 <context>
@@ -604,6 +690,12 @@ The next run starts as it was left; under gamescope (a Steam Deck&apos;s game mo
         <translation>全画面: 窓ガ画面ヲ覆イ、収マル最大ノ整数倍デ中央ニ示ス (1280 \(mu 800 ノ画面デ 2\(mu)、周リハ夜空ノ深イ青。 再ビ押スト窓ハ元ノ大キサト場所ニ戻ル。 次ノ起動モ其ノママ。 gamescope (Steam Deck ノ ゲームモード) デハ自ラ全画面デ始マル。</translation>
     </message>
     <message>
+        <source>Watch the recording whose code (wispet:...) the clipboard holds, as the menu&apos;s Watch does.
+A text that is no code is refused, with the reason.</source>
+        <extracomment>ja: クリップボード ニアル記録ノ符号 (wispet:…) ヲ メニュー ノ観ルト同ジク観ル。 符号デ無イ文字ハ、其ノ訳ト共ニ断ル。</extracomment>
+        <translation>クリップボード ニアル記録ノ符号 (wispet:…) ヲ メニュー ノ観ルト同ジク観ル。 符号デ無イ文字ハ、其ノ訳ト共ニ断ル。</translation>
+    </message>
+    <message>
         <source>These keys with the version and the home page.</source>
         <extracomment>ja: 此ノ キー ト版ト ホームページ。</extracomment>
         <translation>此ノ キー ト版ト ホームページ。</translation>
@@ -640,12 +732,6 @@ does.</source>
         <source>Quit, as the close button does.</source>
         <extracomment>ja: 閉ジル、閉ジル ボタン ト同ジ。</extracomment>
         <translation>閉ジル、閉ジル ボタン ト同ジ。</translation>
-    </message>
-    <message>
-        <source>Watch the recording whose code (wispet:...) the clipboard holds, as the menu&apos;s Watch does.
-A text that is no code is refused, with the reason.</source>
-        <extracomment>ja: クリップボード ニアル記録ノ符号 (wispet:…) ヲ メニュー ノ観ルト同ジク観ル。 符号デ無イ文字ハ、其ノ訳ト共ニ断ル。</extracomment>
-        <translation>クリップボード ニアル記録ノ符号 (wispet:…) ヲ メニュー ノ観ルト同ジク観ル。 符号デ無イ文字ハ、其ノ訳ト共ニ断ル。</translation>
     </message>
 </context>
 <context>
@@ -710,6 +796,16 @@ A text that is no code is refused, with the reason.</source>
         <extracomment>ja: 見分ケ易イ色(&amp;O)</extracomment>
         <translation>見分ケ易イ色(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Last game</source>
+        <extracomment>ja: 最後ノ遊戯(&amp;L)</extracomment>
+        <translation>最後ノ遊戯(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Games…</source>
+        <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
+        <translation>遊戯ノ記録(&amp;G)…</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -765,6 +861,84 @@ A text that is no code is refused, with the reason.</source>
         <source>no games kept</source>
         <extracomment>ja: 残シタ遊戯ハアリマセン</extracomment>
         <translation>残シタ遊戯ハアリマセン</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>no such file</source>
+        <extracomment>ja: ファイルガアリマセン</extracomment>
+        <translation>ファイルガアリマセン</translation>
+    </message>
+    <message>
+        <source>not a recording of Wispet&apos;s</source>
+        <extracomment>ja: Wispet ノ記録デハナイ</extracomment>
+        <translation>Wispet ノ記録デハナイ</translation>
+    </message>
+    <message>
+        <source>a recording of a newer format (%1) than this game reads (%2)</source>
+        <extracomment>ja: 此ノ遊戯ガ読ム形式 (%2) ヨリ新シイ形式 (%1) ノ記録</extracomment>
+        <translation>此ノ遊戯ガ読ム形式 (%2) ヨリ新シイ形式 (%1) ノ記録</translation>
+    </message>
+    <message>
+        <source>a name that cannot be read</source>
+        <extracomment>ja: 読メナイ名前</extracomment>
+        <translation>読メナイ名前</translation>
+    </message>
+    <message>
+        <source>a score that cannot be read</source>
+        <extracomment>ja: 読メナイ点</extracomment>
+        <translation>読メナイ点</translation>
+    </message>
+    <message>
+        <source>a row of the well that cannot be read</source>
+        <extracomment>ja: 読メナイ井戸ノ段</extracomment>
+        <translation>読メナイ井戸ノ段</translation>
+    </message>
+    <message>
+        <source>the header is cut short: it lacks the name, the score or the well</source>
+        <extracomment>ja: 頭書キガ途切レテイル: 名前、点、井戸ノ何レカガ無イ</extracomment>
+        <translation>頭書キガ途切レテイル: 名前、点、井戸ノ何レカガ無イ</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 bytes</source>
+        <extracomment>ja: %1 バイトヨリ長イ行</extracomment>
+        <translation>%1 バイトヨリ長イ行</translation>
+    </message>
+    <message>
+        <source>a time that cannot be read</source>
+        <extracomment>ja: 読メナイ時刻</extracomment>
+        <translation>読メナイ時刻</translation>
+    </message>
+    <message>
+        <source>more ticks than a game can hold</source>
+        <extracomment>ja: 遊戯ニ収マラナイ程多クノ刻ミ</extracomment>
+        <translation>遊戯ニ収マラナイ程多クノ刻ミ</translation>
+    </message>
+    <message>
+        <source>a time out of range</source>
+        <extracomment>ja: 範囲外ノ時刻</extracomment>
+        <translation>範囲外ノ時刻</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <extracomment>ja: 空ノ行</extracomment>
+        <translation>空ノ行</translation>
+    </message>
+    <message>
+        <source>not a line of a recording: %1</source>
+        <extracomment>ja: 記録ノ行デハナイ: %1</extracomment>
+        <translation>記録ノ行デハナイ: %1</translation>
+    </message>
+    <message>
+        <source>a tick that cannot run</source>
+        <extracomment>ja: 進メナイ刻ミ</extracomment>
+        <translation>進メナイ刻ミ</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>ja: %1 行目: %2</extracomment>
+        <translation>%1 行目: %2</translation>
     </message>
 </context>
 </TS>

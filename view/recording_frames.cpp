@@ -33,9 +33,9 @@ class RecordingFrames::Host : public ScenarioHost {
     void Pause(int ms) override { MoveTo(now_ + ms); }
 
     // Everything at once, as watching shows a recording as it begins.
-    void DrawAll(Game& shown) {
+    void DrawAll(const DrawnFrame& frame) {
         RenderBoard();
-        shown.ShowQueue();
+        for (int box : {1, 2}) ShowPreviewTile(box, frame.previews[box - 1]);
         LabelsChanged();
     }
     // The clock moves on to `ms`: what was drawn until now shows from now.
@@ -67,9 +67,9 @@ bool RecordingFrames::Play(std::string_view text, const Sink& sink, int64_t& end
                            std::string& why) {
     Host host(picture_.get(), sink);
     Replay replay(host);
-    host.game = &replay.game();
     if (!replay.Load(text, why)) return false;
-    int64_t skipped = 0;  // of the recording's time, in gaps watching shortens
+    host.game = &replay.game();  // the game Load made
+    int64_t skipped = 0;         // of the recording's time, in gaps watching shortens
     bool first = true;
     while (!replay.AtEnd() && host.goOn) {
         if (const std::optional<int64_t> due = replay.NextTime()) {
@@ -81,7 +81,7 @@ bool RecordingFrames::Play(std::string_view text, const Sink& sink, int64_t& end
             host.MoveTo(at);
         }
         if (!replay.Step(why)) return false;
-        if (std::exchange(first, false)) host.DrawAll(replay.game());
+        if (std::exchange(first, false)) host.DrawAll(replay.Frame());
     }
     endMs = host.now();
     host.MoveTo(endMs);

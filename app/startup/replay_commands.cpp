@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/startup/identity.h"
+#include "app/startup/refusal_words.h"
 #include "game/replay.h"
 #include "records/recordings/game_history.h"
 #include "records/recordings/recording_check.h"
@@ -67,21 +68,26 @@ std::optional<std::string> RecordingPathNamed(const QString& which, std::string&
 
 bool FindRecording(const QString& which, std::string& text, std::string& why) {
     std::string reason;
+    RecordingRefusal refusal;
     RecordingHeader header;
     if (IsShareCode(which.toStdString())) {
-        if (ReadShareCode(which.toStdString(), text, reason) &&
-            ReadRecordingHeader(text, header, reason))
+        if (!ReadShareCode(which.toStdString(), text, reason))
+            why = RecordingShownAs(which).toStdString() + ": " + reason;
+        else if (ReadRecordingHeader(text, header, refusal))
             return true;
-        why = RecordingShownAs(which).toStdString() + ": " + reason;
+        else
+            why =
+                RecordingShownAs(which).toStdString() + ": " + RefusalWords(refusal).toStdString();
         return false;
     }
     const std::optional<std::string> path = RecordingPathNamed(which, why);
     if (!path) return false;
-    if (!ReadRecordingFile(*path, text, reason) || !ReadRecordingHeader(text, header, reason)) {
-        why = *path + ": " + reason;
-        return false;
-    }
-    return true;
+    if (!ReadRecordingFile(*path, text, reason))
+        refusal = FileRefusal(reason);
+    else if (ReadRecordingHeader(text, header, refusal))
+        return true;
+    why = *path + ": " + RefusalWords(refusal).toStdString();
+    return false;
 }
 
 QString NotAsRecorded(const RecordingCheck& check) {
@@ -104,9 +110,10 @@ int CheckReplay(const QString& which) {
         return 2;
     }
     RecordingCheck check;
-    if (!CheckRecording(text, check, why)) {
-        Say(stderr, QString("%1: %2: %3")
-                        .arg(ProgramName, RecordingShownAs(which), QString::fromStdString(why)));
+    RecordingRefusal refusal;
+    if (!CheckRecording(text, check, refusal)) {
+        Say(stderr,
+            QString("%1: %2: %3").arg(ProgramName, RecordingShownAs(which), RefusalWords(refusal)));
         return 2;
     }
     //: ja: %1: 記録 %2 点、再生 %3 点

@@ -14,8 +14,8 @@ inline const QString LastGameWord = QStringLiteral("last");
 // one line, when the table or the history holds none.
 std::optional<std::string> RecordingPathNamed(const QString& which, std::string& why);
 
-// The text of that recording; false with `why`, in one line that names the
-// file (and the line) where it could not be read.
+// The text of that recording; false with `why`, in one line in the game's
+// language that names the file (and the line) where it could not be read.
 bool FindRecording(const QString& which, std::string& text, std::string& why);
 // How the messages name that recording: as given, a code cut short.
 QString RecordingShownAs(const QString& which);

@@ -14,6 +14,6 @@ struct RecordingCheck {
 };
 
 // Plays the recording's text through and checks it (a kept game the window's
-// close ended counts as ended there, see OutcomeOf). False, with `why` naming
-// the line, for a recording that cannot be played at all.
-bool CheckRecording(std::string_view text, RecordingCheck& check, std::string& why);
+// close ended counts as ended there, see OutcomeOf). False, naming the line,
+// for a recording that cannot be played at all.
+bool CheckRecording(std::string_view text, RecordingCheck& check, RecordingRefusal& refusal);
