@@ -39,6 +39,9 @@ enum class Command {
     Language,
     ColourSafe,
     Games,
+    // What the lists of recordings offer for each besides watching it.
+    CopyCode,
+    ExportAnimation,
     // While a recording is watched: the watch room's.
     Faster,
     Slower,
@@ -454,6 +457,10 @@ inline constexpr CommandRow CommandRows[] = {
      .menu = {QT_TRANSLATE_NOOP("Menu", "C&olour-safe")}},
     // The games kept, with the player's figures: an entry of Watch's list.
     {.command = Command::Games, .name = "games"},
+    // A recording's code to the clipboard, its animated picture to a file: of
+    // each recording of the lists (see recording_entry.h).
+    {.command = Command::CopyCode, .name = "copycode"},
+    {.command = Command::ExportAnimation, .name = "exportanimation"},
 
     // Watching: Right or + doubles the speed, Left or - halves it, P holds
     // the recording, Escape stops watching, and Enter too once it has ended;

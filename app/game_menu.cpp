@@ -70,17 +70,22 @@ QString LocalEndTime(const std::string& ended) {
     return utc.addSecs(sign * minutes * 60).toUTC().toString("yyyy-MM-dd HH:mm");
 }
 
-// An item of a row's list, and what choosing it asks.
+// An item of a row's list, and what choosing it asks; a recording's, a
+// menu of what it offers.
 struct Item {
     QString text;
     Asked asked;
     std::optional<bool> checked = {};  // for one choice among the items
     bool enabled = true;
     bool lineBefore = false;
+    std::vector<RecordingOffer> offers = {};
 };
 
+// A recording's item, named with its mark where it can be chosen.
 Item ItemOf(const RecordingEntry& entry, bool enabled = true) {
-    return {entry.text, entry.asked, {}, enabled};
+    const QString mark =
+        enabled ? "  " + RecordingMark(entry.asked.recording).replace('&', "&&") : QString();
+    return {entry.text + mark, entry.asked, {}, enabled, false, entry.offers};
 }
 
 // The menu's entries as the rows and the offer have them, each with what it asks.
@@ -100,6 +105,10 @@ class Entries {
         auto* choice = new QActionGroup(into);
         for (const Item& item : ItemsOf(row.command)) {
             if (item.lineBefore) into->addSeparator();
+            if (!item.offers.empty()) {
+                AddOffers(*into, item);
+                continue;
+            }
             QAction* action = into->addAction(item.text);
             action->setEnabled(item.enabled);
             if (item.checked) {
@@ -126,6 +135,16 @@ class Entries {
     }
 
   private:
+    // A recording's menu: watching it, and what else its entry offers.
+    void AddOffers(QMenu& into, const Item& item) {
+        QMenu* offers = into.addMenu(item.text);
+        offers->setObjectName("recordingMenu");
+        offers->setFont(DefaultFont());
+        offers->setEnabled(item.enabled);
+        for (const RecordingOffer& offer : item.offers)
+            asks_.emplace_back(offers->addAction(offer.text), offer.asked);
+    }
+
     void AddOne(const CommandRow& row) {
         QAction* action = menu_.addAction(Text(row) + Shortcut(row.command));
         action->setEnabled(row.menu.enabled == MenuEntry::Always || offer_.gameRuns);

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/startup/identity.h"
 #include "view/box_fit.h"
@@ -25,7 +26,7 @@ struct GamesView {
     Q_DECLARE_TR_FUNCTIONS(GamesView)
 };
 
-enum Column { Ended, Score, Length, Mark, Columns };
+enum Column { Ended, Score, Length, Mark, Checked, Columns };
 
 // "2026-12-19 23:59" on the player's clock, from "2026-12-19T22:59:58.123Z".
 QString LocalTime(const std::string& utc) {
@@ -121,19 +122,34 @@ TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst)
     //: ja: 最近 50 遊戯ノ点
     side->addWidget(new TScoreChart(this, stats.lastScores, GamesView::tr("The last 50 games")));
 
+    // What a game offers, the first (watching it) the default: Enter or a double click.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* watch =
-        buttons->addButton(QCoreApplication::translate("Menu", RowOf(Command::Watch).menu.text),
-                           QDialogButtonBox::AcceptRole);
-    watch->setDefault(true);
-    watch->setEnabled(list_->currentItem());
-    connect(buttons, &QDialogButtonBox::accepted, this, &TGamesView::WatchCurrent);
+    const std::vector<RecordingOffer> offers = RecordingEntryOf({}, {}).offers;
+    for (size_t k = 0; k < offers.size(); ++k) {
+        QPushButton* button = buttons->addButton(offers[k].text, QDialogButtonBox::ActionRole);
+        button->setDefault(k == 0);
+        button->setEnabled(list_->currentItem());
+        connect(button, &QPushButton::clicked, this, [this, k] { ChooseForCurrent(k); });
+    }
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, &TGamesView::WatchCurrent);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseForCurrent(0); });
+
+    // Under the list, the chosen game's mark in full.
+    mark_ = new QLabel(this);
+    mark_->setObjectName("gameMark");
+    mark_->setTextFormat(Qt::PlainText);
+    mark_->setWordWrap(true);
+    mark_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // as wide as the list
+    connect(list_, &QTreeWidget::currentItemChanged, this, &TGamesView::ShowMark);
+    ShowMark();
+    auto* listAndMark = new QVBoxLayout;
+    listAndMark->addWidget(list_);
+    listAndMark->addWidget(mark_);
+    listAndMark->addStretch();
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(fontMetrics().height() / 2);
-    columns->addWidget(list_, 0, Qt::AlignTop);
+    columns->addLayout(listAndMark);
     columns->addLayout(side);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -143,6 +159,13 @@ TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst)
     // As large as the window's words where it fits; never smaller than two
     // thirds of the window's own size.
     FitBox(*this, *figures, words, BoxRoom(owner), DefaultFont().pixelSize() * 2 / 3);
+
+    // The games below the first screenful are checked one at a time while the view is open.
+    checker_.setInterval(0);
+    checker_.callOnTimeout(this, [this] {
+        if (!CheckNext()) checker_.stop();
+    });
+    checker_.start();
 }
 
 void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
@@ -162,10 +185,13 @@ void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
                             //: ja: 長サ
                             GamesView::tr("Length"),
                             //: ja: 表
-                            GamesView::tr("Table")});
+                            GamesView::tr("Table"),
+                            //: ja: 記録通リ
+                            GamesView::tr("As recorded")});
     for (const int column : {Score, Length})
         list_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    list_->headerItem()->setTextAlignment(Mark, Qt::AlignCenter);
+    for (const int column : {Mark, Checked})
+        list_->headerItem()->setTextAlignment(column, Qt::AlignCenter);
     for (const KeptGame& game : newestFirst) {
         const GameSummary& s = game.summary;
         entries_.push_back(RecordingEntryOf(game.path, LocalTime(game.ended)));
@@ -173,9 +199,28 @@ void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
                                                  Duration(s.Seconds()), MarkOf(s)});
         for (const int column : {Score, Length})
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(Mark, Qt::AlignCenter);
+        for (const int column : {Mark, Checked}) item->setTextAlignment(column, Qt::AlignCenter);
     }
+    marks_.resize(entries_.size());
+    // The first screenful checked as the view opens.
+    while (checked_ < std::min<size_t>(entries_.size(), VisibleGames)) CheckNext();
     if (!entries_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+bool TGamesView::CheckNext() {
+    if (checked_ >= entries_.size()) return false;
+    const size_t row = checked_++;
+    marks_[row] = RecordingMark(entries_[row].asked.recording);
+    QTreeWidgetItem* item = list_->topLevelItem(static_cast<int>(row));
+    item->setText(Checked, marks_[row].left(1));
+    item->setToolTip(Checked, marks_[row]);
+    if (item == list_->currentItem()) ShowMark();
+    return checked_ < entries_.size();
+}
+
+void TGamesView::ShowMark() {
+    const int row = list_->indexOfTopLevelItem(list_->currentItem());
+    mark_->setText(row >= 0 ? marks_[static_cast<size_t>(row)] : QString());
 }
 
 void TGamesView::AddFigures(BoxRows& rows, const HistoryStats& stats) {
@@ -198,10 +243,10 @@ void TGamesView::AddFigures(BoxRows& rows, const HistoryStats& stats) {
     rows.AddRow({Label(GamesView::tr("Practice not counted"))});
 }
 
-void TGamesView::WatchCurrent() {
+void TGamesView::ChooseForCurrent(size_t offer) {
     const int row = list_->indexOfTopLevelItem(list_->currentItem());
     if (row < 0) return;
-    chosen_ = entries_[static_cast<size_t>(row)].asked;
+    chosen_ = entries_[static_cast<size_t>(row)].offers[offer].asked;
     accept();
 }
 

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <utility>
 
+#include "app/animation_export.h"
 #include "app/controls_box.h"
 #include "app/game_menu.h"
 #include "app/games_view.h"
@@ -188,6 +189,14 @@ void Tmainform::Do(const Asked& asked) {
             return watch.Watch(asked.recording);
         case Command::Games:
             return ShowGames();
+        case Command::CopyCode:
+            CopyCode(this, asked.recording);
+            return;
+        case Command::ExportAnimation:
+            SetPaused(true);  // a running game waits, paused, while the picture is written
+            ExportAnimationFrom(
+                this, {asked.recording, WindowScale(), CurrentLook(), [this] { return !closed_; }});
+            return;
         case Command::Larger:
             options.windowScale = WindowScale() + 1;
             return ChooseOptions(options);

@@ -34,8 +34,9 @@ bool KeepAll(const GameHistory& history, const std::vector<FixtureGame>& games) 
 }
 
 // The player in the game's menu, as the keyboard works it: W opens the
-// Watch list, where `key` is pressed; then, in the Games view if that
-// opens, `inView` (which closes it, or else it is closed). What the Watch
+// Watch list, where `key` is pressed, and W in the menu of a recording that
+// opens watches it; then, in the Games view if that opens, `inView` (which
+// closes it, or else it is closed). What the Watch
 // list offered is kept, and the menu's own entries if the list cannot open.
 class WatchMenu : public QObject {
   public:
@@ -70,6 +71,8 @@ class WatchMenu : public QObject {
         } else if (open->objectName() == "watchMenu" && offered.isEmpty()) {
             offered = EntriesOf(*open);
             QTest::keyClick(open, key_);
+        } else if (open->objectName() == "recordingMenu") {
+            QTest::keyClick(open, Qt::Key_W);  // the recording's own menu: watching it
         }
     }
 
@@ -156,7 +159,7 @@ class TestGamesView : public QObject {
             QVERIFY(!w.Paused());
             return;
         }
-        QCOMPARE(player.offered, (QStringList{"&Last game", "&Games…"}));
+        QCOMPARE(player.offered, (QStringList{QString::fromUtf8("&Last game  ✓"), "&Games…"}));
         QVERIFY(w.watch.Watching());
         QVERIFY(w.Paused());
         QCOMPARE(Watched(w), std::string("G3"));
@@ -167,8 +170,9 @@ class TestGamesView : public QObject {
 
     // The view lists every game kept, the newest first, the ones whose
     // score entered the table marked with their place and practice games
-    // as such; beside them the figures StatsOf gives over the history, and
-    // the chart of its last scores. A running game waits, paused, and stays so.
+    // as such, each checked (these have nothing but a header); beside them the figures StatsOf
+    // gives over the history, and the chart of its last scores. A running game waits, paused, and
+    // stays so.
     void listAndFigures() {
         ScratchMainform w;
         Speak(w, LanguageChoice::English);
@@ -193,12 +197,12 @@ class TestGamesView : public QObject {
         });
         w.OpenMenu();
         QVERIFY(player.viewSeen);
-        QCOMPARE(
-            rows,
-            (QStringList{"2026-12-20 08:04 | 700 | 0:59 | ", "2026-12-20 08:03 | 2500 | 2:05 | ★1",
-                         "2026-12-20 08:02 | 980 | 1:02:03 | ", "2026-12-20 08:01 | 0 | 0:04 | ",
-                         "2026-12-20 08:00 | 30 | 0:00 | practice",
-                         "2026-12-20 07:59 | 1200 | 1:01 | ★2"}));
+        QCOMPARE(rows, (QStringList{"2026-12-20 08:04 | 700 | 0:59 |  | ✗",
+                                    "2026-12-20 08:03 | 2500 | 2:05 | ★1 | ✗",
+                                    "2026-12-20 08:02 | 980 | 1:02:03 |  | ✗",
+                                    "2026-12-20 08:01 | 0 | 0:04 |  | ✗",
+                                    "2026-12-20 08:00 | 30 | 0:00 | practice | ✗",
+                                    "2026-12-20 07:59 | 1200 | 1:01 | ★2 | ✗"}));
         QCOMPARE(stats.games, 5);
         QCOMPARE(
             figures,
@@ -333,8 +337,13 @@ class TestGamesView : public QObject {
             const QString row = label->text() + " at " + Where(label);
             const QRect seen(label->mapTo(&view, QPoint()), label->size());
             QVERIFY2(label->isVisible() && !label->text().contains('\n'), qPrintable(row));
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(row));
-            QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(row));
+            // A label that wraps its words (the game's mark) is whole in the lines its width gives.
+            if (label->wordWrap()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(row));
+            } else {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(row));
+                QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(row));
+            }
             QVERIFY2(view.rect().contains(seen), qPrintable(row));
             for (const QLabel* other : labels)
                 if (other != label && !label->isAncestorOf(other) && !other->isAncestorOf(label))

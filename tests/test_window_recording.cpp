@@ -246,7 +246,7 @@ class TestWindowRecording : public QObject {
         chooser.callOnTimeout([&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu)
-                QTest::keyClick(menu, menu->objectName() == "gameMenu" ? Qt::Key_W : Qt::Key_1);
+                QTest::keyClick(menu, menu->objectName() == "watchMenu" ? Qt::Key_1 : Qt::Key_W);
         });
         chooser.start(50);
         w.OpenMenu();

@@ -561,6 +561,11 @@
         <extracomment>ja: 練習ハ数ニ入ラナイ</extracomment>
         <translation>Practice not counted</translation>
     </message>
+    <message>
+        <source>As recorded</source>
+        <extracomment>ja: 記録通リ</extracomment>
+        <translation>As recorded</translation>
+    </message>
 </context>
 <context>
     <name>Handed</name>
@@ -830,6 +835,16 @@ does.</translation>
         <source>&amp;Games…</source>
         <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
         <translation>&amp;Games…</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;text</source>
+        <extracomment>ja: 文字デ写ス(&amp;T)</extracomment>
+        <translation>Copy as &amp;text</translation>
+    </message>
+    <message>
+        <source>&amp;Export animation…</source>
+        <extracomment>ja: 動ク絵ニ書キ出ス(&amp;E)…</extracomment>
+        <translation>&amp;Export animation…</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,11 @@
         <extracomment>ja: 練習ハ数ニ入ラナイ</extracomment>
         <translation>練習ハ数ニ入ラナイ</translation>
     </message>
+    <message>
+        <source>As recorded</source>
+        <extracomment>ja: 記録通リ</extracomment>
+        <translation>記録通リ</translation>
+    </message>
 </context>
 <context>
     <name>Handed</name>
@@ -805,6 +810,16 @@ does.</source>
         <source>&amp;Games…</source>
         <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
         <translation>遊戯ノ記録(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;text</source>
+        <extracomment>ja: 文字デ写ス(&amp;T)</extracomment>
+        <translation>文字デ写ス(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Export animation…</source>
+        <extracomment>ja: 動ク絵ニ書キ出ス(&amp;E)…</extracomment>
+        <translation>動ク絵ニ書キ出ス(&amp;E)…</translation>
     </message>
 </context>
 <context>
