@@ -3,24 +3,34 @@
 // window of the test's own, run as a process of its own, that offers the
 // file as a file manager does) and dropped on the window is watched, and
 // dropped on the name dialog does nothing; Ctrl+V watches the code on the
-// real clipboard and refuses anything else with its reason.
+// real clipboard and refuses anything else with its reason; the Watch list
+// marks its recordings and offers each one's code, through the real
+// clipboard, and its animated picture, through the file dialog; and a
+// recording watched stops where it goes astray.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDrag>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QtTest>
+#include <functional>
+#include <map>
 
+#include "app/startup/animation_command.h"
 #include "game/recorder.h"
 #include "game/replay.h"
 #include "game/scenario_host.h"
 #include "records/name.h"
 #include "records/recordings/recording_shelf.h"
 #include "records/recordings/share_code.h"
+#include "support/menu_watch.h"
 #include "support/private_display.h"
 #include "support/scratch_mainform.h"
 #include "support/tool_output.h"
@@ -194,6 +204,66 @@ const QLabel* LabelReading(const QWidget& window, const QString& text) {
     return nullptr;
 }
 
+// The window with a table of three entries kept with their recordings (the
+// genuine one, one changed so that it goes astray, one cut short) and the
+// genuine one as the last game in the history.
+class TableMainform : public ScratchMainform {
+  public:
+    TableMainform() {
+        const QDir folder(ScratchMainform::folder());
+        folder.mkpath("recordings");
+        folder.mkpath("history");
+        const std::string texts[] = {RecordingText(), Changed(55, "key right"), CutAfter(120)};
+        const char* const names[] = {"BOT", "BAD", "CUT"};
+        for (int i = 0; i < 3; ++i) {
+            std::string text = texts[i];
+            text.replace(text.find("# name BOT"), 10, std::string("# name ") + names[i]);
+            WriteText(
+                folder.filePath(QString("recordings/2027010%1T120000.000Z-1872.replay").arg(i + 1)),
+                text);
+            game.HiNames[i] = names[i];
+            game.HiScores[i] = 1872;
+        }
+        WriteText(folder.filePath("history/20270104T120000.000Z-1872.replay"), RecordingText());
+    }
+    static void WriteText(const QString& path, const std::string& text) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) < 0)
+            qFatal("cannot write %s", qPrintable(path));
+    }
+};
+
+// Works the game's menus with keys, as a player does, while a test waits:
+// in each menu the key given for its name, Escape in one without or seen
+// before; `other` sees every other box that opens over the window (the file
+// dialog, the progress, a box).
+class MenuPlayer : public QObject {
+  public:
+    MenuPlayer(std::map<QString, Qt::Key> keys, std::function<void(QWidget&)> other = {})
+        : keys_(std::move(keys)), other_(std::move(other)) {
+        timer_.callOnTimeout(this, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                // Each menu its key once; back in one already worked, out of it.
+                const auto key = keys_.find(menu->objectName());
+                const bool first = seen.emplace(menu->objectName(), EntriesOf(*menu)).second;
+                QTest::keyClick(menu, first && key != keys_.end() ? key->second : Qt::Key_Escape);
+            } else if (QWidget* box = QApplication::activeModalWidget()) {
+                if (other_) other_(*box);
+            }
+        });
+        timer_.start(10);
+    }
+    std::map<QString, QStringList> seen;  // each menu's entries, by its name
+
+  private:
+    std::map<QString, Qt::Key> keys_;
+    std::function<void(QWidget&)> other_;
+    QTimer timer_;
+};
+
+const std::map<QString, Qt::Key> ToTheTop(Qt::Key offer) {
+    return {{"gameMenu", Qt::Key_W}, {"watchMenu", Qt::Key_1}, {"recordingMenu", offer}};
+}
 }  // namespace
 
 class TestWindowSharing : public QObject {
@@ -302,6 +372,110 @@ class TestWindowSharing : public QObject {
         } else {
             QVERIFY2(box.contains(refused), qPrintable(box));
         }
+    }
+
+    // The Watch list marks each recording as it opens: ✓ for the genuine
+    // one (and the last game), ✗ and why for the changed and the cut one.
+    void theWatchListMarksItsRecordings() {
+        TableMainform w;
+        w.ApplyOptions({.language = LanguageChoice::English});
+        QVERIFY(w.InFront());
+        MenuPlayer player({{"gameMenu", Qt::Key_W}});
+        w.OpenMenu();
+        const QStringList list = player.seen["watchMenu"];
+        QCOMPARE(list.size(), 5);
+        QCOMPARE(list[0], QString::fromUtf8("&Last game  ✓"));
+        const QString ends[] = {QString::fromUtf8("✓"),
+                                QString::fromUtf8("✗ goes astray at line 74"),
+                                QString::fromUtf8("✗ the game does not end")};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(list[2 + i].startsWith(
+                         QString("&%1  %2  1872  ").arg(i + 1).arg(w.game.HiNames[i].c_str())),
+                     qPrintable(list[2 + i]));
+            QVERIFY2(list[2 + i].endsWith("  " + ends[i]), qPrintable(list[2 + i]));
+        }
+        QVERIFY(!w.watch.Watching());
+    }
+
+    // "Copy as text" puts the entry's code on the display's clipboard, which
+    // another program reads; Ctrl+V then watches it.
+    void copyAsTextThroughTheClipboard() {
+        TableMainform w;
+        w.ApplyOptions({.language = LanguageChoice::English});
+        QVERIFY(w.InFront());
+        {
+            MenuPlayer player(ToTheTop(Qt::Key_T));
+            w.OpenMenu();
+            QCOMPARE(
+                player.seen["recordingMenu"],
+                (QStringList{"&Watch", "Copy as &text", QString::fromUtf8("&Export animation…")}));
+        }
+        QVERIFY(!w.watch.Watching());
+        QProcess xclip;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        xclip.setProcessEnvironment(env);
+        xclip.start("xclip", {"-o", "-selection", "clipboard"});
+        QVERIFY2(xclip.waitForStarted(), "no xclip (./build.sh test installs it)");
+        QTRY_COMPARE(xclip.state(), QProcess::NotRunning);  // the window answers it meanwhile
+        QCOMPARE(xclip.readAllStandardOutput().toStdString(), Code());
+        QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(w.watch.Watching());
+        QVERIFY(LabelReading(w, QString::fromUtf8("✓")));
+    }
+
+    // "Export animation…" asks where in the file dialog, shows its progress
+    // over the game while it writes, and writes the picture the command
+    // line writes, at the window's size and in its look; a file there that
+    // is no picture is left as it is, the box naming it and why.
+    void exportAnimationFromTheMenu_data() {
+        QTest::addColumn<bool>("overAPicture");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("over a file that is no picture") << true;
+    }
+    void exportAnimationFromTheMenu() {
+        QFETCH(bool, overAPicture);
+        TableMainform w;
+        w.ApplyOptions({.windowScale = 2, .language = LanguageChoice::English, .colourSafe = true});
+        QVERIFY(w.InFront());
+        const QString file = w.folder() + (overAPicture ? "/notes.gif" : "/shared.gif");
+        if (overAPicture) TableMainform::WriteText(file, "my notes\n");
+        bool chosen = false, progressSeen = false;
+        QString box;
+        MenuPlayer player(ToTheTop(Qt::Key_E), [&](QWidget& open) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(&open); dialog && !chosen) {
+                chosen = true;
+                QVERIFY(dialog->selectedFiles().value(0).endsWith("/Wispet BOT 1872.gif"));
+                dialog->selectFile(file);
+                // Save, once this has returned: the question it may ask is seen here then.
+                QTimer::singleShot(0, dialog, [dialog] {
+                    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                });
+            } else if (open.objectName() == "animationProgress") {
+                progressSeen = true;
+            } else if (auto* message = qobject_cast<QMessageBox*>(&open)) {
+                if (QAbstractButton* yes = message->button(QMessageBox::Yes)) {
+                    yes->click();  // the file dialog's own question: replace it, yes
+                    return;
+                }
+                box = message->text();
+                message->accept();
+            }
+        });
+        w.OpenMenu();
+        QVERIFY(chosen);
+        if (overAPicture) {
+            QCOMPARE(box, file + ": not a GIF picture: it is left as it is");
+            QCOMPARE(QFile(file).size(), qint64(9));
+            return;
+        }
+        QCOMPARE(box, QString());
+        QVERIFY(progressSeen);
+        const QString expected = w.folder() + "/expected.gif";
+        QString why;
+        QVERIFY(WriteAnimation(RecordingText(), "BOT", expected, {2, 1, Look::ColourSafe}, why));
+        QFile written(file), wanted(expected);
+        QVERIFY(written.open(QIODevice::ReadOnly) && wanted.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll() == wanted.readAll());
     }
 
     // Watched, a recording is marked ✓ where it plays as recorded and ✗
