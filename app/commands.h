@@ -306,7 +306,7 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+N"),
               //: ja: 新シイ遊戯。遊戯中ハ先ニ尋ネル
               QT_TRANSLATE_NOOP("Controls", "a new game; during a game, asks first")},
-     //: ja: 新シイ遊戯: 始メノ状態デハ始メ、遊戯ノ後ハ新シイ盤デ始メ、遊戯中ハ先ズ尋ネテ、
+     //: ja: 新シイ遊戯: 始メノ状態デハ始メ、 遊戯ノ後ハ新シイ盤デ始メ、 遊戯中ハ先ズ尋ネテ、
      //: 積ミ上ガリガ頂ニ届イタ様ニ終ワル。
      .manual = {.text = QT_TRANSLATE_NOOP(
                     "Manual",

@@ -220,7 +220,11 @@ bool TGamesView::CheckNext() {
 
 void TGamesView::ShowMark() {
     const int row = list_->indexOfTopLevelItem(list_->currentItem());
-    mark_->setText(row >= 0 ? marks_[static_cast<size_t>(row)] : QString());
+    const QString mark = row >= 0 ? marks_[static_cast<size_t>(row)] : QString();
+    // In full: a genuine game's says so.
+    mark_->setText(mark.size() == 1
+                       ? mark + " " + QCoreApplication::translate("Recordings", "as recorded")
+                       : mark);
 }
 
 void TGamesView::AddFigures(BoxRows& rows, const HistoryStats& stats) {

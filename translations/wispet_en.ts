@@ -681,7 +681,7 @@ The next run starts with the sound as it was left.</translation>
     </message>
     <message>
         <source>A new game: in the ready state it starts one, after a game it brings a fresh board and starts it, and during a game it asks first, then ends the game as the stack reaching the top would.</source>
-        <extracomment>ja: 新シイ遊戯: 始メノ状態デハ始メ、遊戯ノ後ハ新シイ盤デ始メ、遊戯中ハ先ズ尋ネテ、 積ミ上ガリガ頂ニ届イタ様ニ終ワル。</extracomment>
+        <extracomment>ja: 新シイ遊戯: 始メノ状態デハ始メ、 遊戯ノ後ハ新シイ盤デ始メ、 遊戯中ハ先ズ尋ネテ、 積ミ上ガリガ頂ニ届イタ様ニ終ワル。</extracomment>
         <translation>A new game: in the ready state it starts one, after a game it brings a fresh board and starts it, and during a game it asks first, then ends the game as the stack reaching the top would.</translation>
     </message>
     <message>

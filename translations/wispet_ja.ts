@@ -673,8 +673,8 @@ The next run starts with the sound as it was left.</source>
     </message>
     <message>
         <source>A new game: in the ready state it starts one, after a game it brings a fresh board and starts it, and during a game it asks first, then ends the game as the stack reaching the top would.</source>
-        <extracomment>ja: 新シイ遊戯: 始メノ状態デハ始メ、遊戯ノ後ハ新シイ盤デ始メ、遊戯中ハ先ズ尋ネテ、 積ミ上ガリガ頂ニ届イタ様ニ終ワル。</extracomment>
-        <translation>新シイ遊戯: 始メノ状態デハ始メ、遊戯ノ後ハ新シイ盤デ始メ、遊戯中ハ先ズ尋ネテ、 積ミ上ガリガ頂ニ届イタ様ニ終ワル。</translation>
+        <extracomment>ja: 新シイ遊戯: 始メノ状態デハ始メ、 遊戯ノ後ハ新シイ盤デ始メ、 遊戯中ハ先ズ尋ネテ、 積ミ上ガリガ頂ニ届イタ様ニ終ワル。</extracomment>
+        <translation>新シイ遊戯: 始メノ状態デハ始メ、 遊戯ノ後ハ新シイ盤デ始メ、 遊戯中ハ先ズ尋ネテ、 積ミ上ガリガ頂ニ届イタ様ニ終ワル。</translation>
     </message>
     <message>
         <source>The window a size larger or smaller, enlarged by whole pixels: 2\(mu is 240 \(mu 534 pixels, 3\(mu 360 \(mu 801, up to the largest that fits the screen.
