@@ -184,7 +184,7 @@ class TestWindowHistory : public QObject {
 
     // By a controller alone, in a running game: Back opens the menu on the
     // pause, down to Watch, right into its list, whose first entry is the
-    // last game and the next the Games view. There the D-pad goes through
+    // last game (a menu of its own, Watch first) and the next the Games view. There the D-pad goes through
     // the games, A watches one and B leaves. The game waits, paused.
     void watchedByPad_data() {
         QTest::addColumn<QList<int>>("inMenu");
@@ -194,7 +194,8 @@ class TestWindowHistory : public QObject {
                       B = SDL_CONTROLLER_BUTTON_B, Down = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
                       Up = SDL_CONTROLLER_BUTTON_DPAD_UP, Right = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
         const QList<int> toTheList{Back, Down, Right};
-        QTest::newRow("the last game") << toTheList + QList<int>{A} << QList<int>{} << 0;
+        // A opens the last game's own menu, on Watch; A again watches it.
+        QTest::newRow("the last game") << toTheList + QList<int>{A, A} << QList<int>{} << 0;
         const QList<int> toTheView = toTheList + QList<int>{Down, A};
         QTest::newRow("the view: A watches the newest") << toTheView << QList<int>{A} << 0;
         QTest::newRow("the view: down twice and up")

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -476,6 +477,58 @@ class TestWindowSharing : public QObject {
         QFile written(file), wanted(expected);
         QVERIFY(written.open(QIODevice::ReadOnly) && wanted.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll() == wanted.readAll());
+    }
+
+    // A recording that cannot be read, dropped or pasted or chosen, is
+    // refused in a box that names it and the line, as --check-replay does.
+    void aRecordingThatCannotBeReadIsRefused_data() {
+        QTest::addColumn<std::string>("text");  // none: no file at all
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a line that is none of a recording's")
+            << Changed(60, "bogus 1") << "line 60: not a line of a recording: bogus 1";
+        QTest::newRow("no recording at all")
+            << std::string("my notes\n") << "line 1: not a recording of Wispet's";
+        QTest::newRow("no file") << std::string() << "no such file";
+    }
+    void aRecordingThatCannotBeReadIsRefused() {
+        QFETCH(std::string, text);
+        QFETCH(QString, why);
+        TableMainform w;
+        w.ApplyOptions({.language = LanguageChoice::English});
+        QVERIFY(w.InFront());
+        const QString file = w.folder() + "/shared.wispet";
+        if (!text.empty()) TableMainform::WriteText(file, text);
+        QString box;
+        MenuPlayer player({}, [&](QWidget& open) {
+            if (auto* message = qobject_cast<QMessageBox*>(&open)) {
+                box = message->text();
+                message->accept();
+            }
+        });
+        w.watch.Watch(file.toStdString());
+        QCOMPARE(box, file + ": " + why);
+        QVERIFY(!w.watch.Watching());
+    }
+
+    // The Games view offers what the Watch list offers: its Copy as text
+    // puts the chosen game's code on the clipboard.
+    void theGamesViewCopiesAsText() {
+        TableMainform w;
+        w.ApplyOptions({.language = LanguageChoice::English});
+        QVERIFY(w.InFront());
+        bool clicked = false;
+        MenuPlayer player({{"gameMenu", Qt::Key_W}, {"watchMenu", Qt::Key_G}}, [&](QWidget& open) {
+            if (open.objectName() != "gamesView" || clicked) return;
+            for (QPushButton* button : open.findChildren<QPushButton*>())
+                if (button->text() == "Copy as &text") {
+                    clicked = true;
+                    QTimer::singleShot(0, button, &QPushButton::click);
+                }
+        });
+        w.OpenMenu();
+        QVERIFY(clicked);
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), Code());
+        QVERIFY(!w.watch.Watching());
     }
 
     // Watched, a recording is marked ✓ where it plays as recorded and ✗
