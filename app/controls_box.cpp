@@ -24,9 +24,6 @@ struct ControlsBox {
     Q_DECLARE_TR_FUNCTIONS(ControlsBox)
 };
 
-// What a window manager's frame may take around the box: its title bar and edges.
-constexpr QSize FrameAllowance(16, 48);
-
 QLabel* Label(const QString& text, QWidget* parent, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -40,20 +37,20 @@ QLabel* Label(const QString& text, QWidget* parent, bool bold = false) {
 }
 
 // The lines of the controls; `setIn` pixels before the keys of a line under a heading.
-void AddRows(QGridLayout* grid, const std::vector<ControlLine>& controls, QWidget* page,
+void AddRows(QGridLayout* grid, const std::vector<ShownControl>& controls, QWidget* page,
              int setIn) {
-    for (const ControlLine& control : controls) {
+    for (const ShownControl& control : controls) {
         const int row = grid->rowCount();
-        QLabel* keys = Label(ControlText(control.keys), page, true);
+        QLabel* keys = Label(control.keys, page, true);
         if (control.setIn) keys->setIndent(setIn);
         grid->addWidget(keys, row, 0);
-        if (*control.does) grid->addWidget(Label(ControlText(control.does), page), row, 1);
+        if (!control.does.isEmpty()) grid->addWidget(Label(control.does, page), row, 1);
     }
 }
 
 }  // namespace
 
-TControlsBox::TControlsBox(QWidget* owner) : QDialog(owner) {
+TControlsBox::TControlsBox(QWidget* owner, const Bindings& bindings) : QDialog(owner) {
     setObjectName("controlsBox");
     setFont(AtWindowScale(DefaultFont(), owner));
     setWindowTitle(ProgramName);
@@ -66,12 +63,12 @@ TControlsBox::TControlsBox(QWidget* owner) : QDialog(owner) {
     grid->addWidget(Label(QString("%1 %2").arg(ProgramName, ProgramVersion), page, true), 0, 0, 1,
                     2);
     grid->setRowMinimumHeight(1, gap / 2);
-    AddRows(grid, KeyLines(), page, setIn);
+    AddRows(grid, KeyLines(bindings), page, setIn);
     grid->setRowMinimumHeight(grid->rowCount(), gap / 2);
     //: ja: ゲームコントローラー
     grid->addWidget(Label(ControlsBox::tr("A game controller"), page, true), grid->rowCount(), 0, 1,
                     2);
-    AddRows(grid, PadLines(), page, setIn);
+    AddRows(grid, PadLines(bindings), page, setIn);
     grid->setRowMinimumHeight(grid->rowCount(), gap / 2);
     const QString home = HomePage().toString().toHtmlEscaped();
     auto* link = new QLabel(QString("<a href=\"%1\">%1</a>").arg(home), page);
@@ -88,6 +85,11 @@ TControlsBox::TControlsBox(QWidget* owner) : QDialog(owner) {
     area->setWidgetResizable(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    //: ja: キー・ボタン…
+    QPushButton* change =
+        buttons->addButton(ControlsBox::tr("Keys and buttons…"), QDialogButtonBox::ActionRole);
+    change->setObjectName("changeControls");
+    connect(change, &QPushButton::clicked, this, [this] { done(ChangeControls); });
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setDefault(true);
     ok->setFocus();
@@ -111,7 +113,7 @@ void TControlsBox::FitOnScreen() {
     wanted += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
     if (shown) {
-        const QSize room = shown->availableGeometry().size() - FrameAllowance;
+        const QSize room = shown->availableGeometry().size() - WindowFrameAllowance;
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         // A scroll bar across takes room down, one down room across.
         const bool across = wanted.width() > room.width();

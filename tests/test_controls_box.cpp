@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/controls_box.h"
+#include "app/input/bindings.h"
 #include "support/scratch_mainform.h"
 #include "view/places.h"
 #include "view/window_scale.h"
@@ -51,7 +52,7 @@ class TestControlsBox : public QObject {
         QCOMPARE(w.WindowScale(), scale);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        TControlsBox box(&w);
+        TControlsBox box(&w, Bindings());
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QRect area = box.screen()->availableGeometry();
@@ -106,7 +107,7 @@ class TestControlsBox : public QObject {
         ScratchMainform w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        TControlsBox box(&w);
+        TControlsBox box(&w, Bindings());
         box.open();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QVERIFY(box.focusWidget());  // OK, where the keys go

@@ -84,6 +84,7 @@ QStringList MenuEntries(const QString& pause, const Tmainform& window) {
                        (scale == window.WindowScale() ? " (checked)" : "");
     return entries << QString("全画面(&F)\tF11") + (window.Fullscreen() ? " (checked)" : "")
                    << QString("音(&M)\tM") + (window.SoundOn() ? " (checked)" : "") << "言語(&L)"
+                   << "キー・ボタン(&K)…"
                    << "遊ビ方ト版(&H)…\tF1"
                    << "閉ジル(&C)\tCtrl+Q";
 }
