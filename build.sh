@@ -32,8 +32,8 @@ packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translati
     libsdl2-dev libpulse-dev fonts-ipafont-gothic)
 # What the tests, the fuzzer and the benchmarks need besides.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
-    xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils openbox pulseaudio pulseaudio-utils
-    weston xwayland qt6-wayland)
+    xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils x11-xkb-utils openbox pulseaudio
+    pulseaudio-utils weston xwayland qt6-wayland)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev xvfb x11-utils
     pulseaudio pulseaudio-utils)
 # What making and checking the package needs besides.

@@ -122,45 +122,38 @@ QWidget* Nearest(const QWidget* from, const std::vector<QWidget*>& candidates, i
 TBindingsDialog::TBindingsDialog(QWidget* owner, const Bindings& bindings)
     : QDialog(owner), chosen_(bindings) {
     setObjectName("bindingsDialog");
-    setFont(AtWindowScale(DefaultFont(), owner));
     //: ja: 操作
     setWindowTitle(BindingsDialog::tr("Controls"));
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(fontMetrics().height());
+    grid_ = new QGridLayout;
     //: ja: キー
-    grid->addWidget(new QLabel(BindingsDialog::tr("Keys")), 0, 1, 1, 2, Qt::AlignCenter);
+    grid_->addWidget(new QLabel(BindingsDialog::tr("Keys")), 0, 1, 1, 2, Qt::AlignCenter);
     //: ja: ゲームコントローラー
-    grid->addWidget(new QLabel(BindingsDialog::tr("Controller")), 0, 3, 1, 2, Qt::AlignCenter);
+    grid_->addWidget(new QLabel(BindingsDialog::tr("Controller")), 0, 3, 1, 2, Qt::AlignCenter);
     for (const CommandRow& row : CommandRows)
-        if (row.binding) AddPlaces(grid, grid->rowCount(), row.command);
+        if (row.binding) AddPlaces(grid_->rowCount(), row.command);
 
-    auto* presets = new QHBoxLayout;
+    message_ = new QLabel;
+    message_->setObjectName("bindingsMessage");
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The presets, then the dialog's own buttons, on one line.
+    auto* bottom = new QHBoxLayout;
     //: ja: キー配置:
-    presets->addWidget(new QLabel(BindingsDialog::tr("Presets:")));
+    bottom->addWidget(new QLabel(BindingsDialog::tr("Presets:")));
     const auto preset = [&](const QString& name, const char* objectName,
                             std::vector<std::vector<KeyChord>> keys) {
         auto* button = new QPushButton(name);
         button->setObjectName(objectName);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, keys] { Preset(keys); });
-        presets->addWidget(button);
+        bottom->addWidget(button);
     };
     //: ja: 矢印キー
     preset(BindingsDialog::tr("Arrows"), "arrows", PlayKeys({}, {}, {}, {}));
     preset("WASD", "wasd", PlayKeys(Qt::Key_A, Qt::Key_D, Qt::Key_W, Qt::Key_S));
     preset("ZQSD (AZERTY)", "zqsd", PlayKeys(Qt::Key_Q, Qt::Key_D, Qt::Key_Z, Qt::Key_S));
-    presets->addStretch();
-
-    message_ = new QLabel;
-    message_->setObjectName("bindingsMessage");
-    message_->setWordWrap(true);
-    message_->setMinimumHeight(2 * fontMetrics().lineSpacing());
-    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    //: ja: Enter 又ハ A: 替エル・Delete 又ハ X: 消ス・Escape 又ハ B: 閉ジル
-    auto* hint = new QLabel(
-        BindingsDialog::tr("Enter or A: change · Delete or X: clear · Escape or B: close"));
-
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Ok |
                                          QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -173,36 +166,49 @@ TBindingsDialog::TBindingsDialog(QWidget* owner, const Bindings& bindings)
                 Say(BindingsDialog::tr("Every key and button is back at its default."));
             });
     for (QAbstractButton* button : buttons->buttons()) button->installEventFilter(this);
+    bottom->addSpacing(fontMetrics().height());
+    bottom->addWidget(buttons, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(presets);
+    layout->addLayout(grid_);
     layout->addWidget(message_);
-    layout->addWidget(hint);
-    layout->addWidget(buttons);
+    layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Refresh();
+    Say({});
     places_.front().button->setFocus();
     FitOnScreen();
 }
 
-void TBindingsDialog::AddPlaces(QGridLayout* grid, int row, Command command) {
-    grid->addWidget(new QLabel(Named(command)), row, 0);
-    const int wide = fontMetrics().horizontalAdvance(ButtonText(PadButton::RightShoulder) + "MM");
+void TBindingsDialog::AddPlaces(int row, Command command) {
+    grid_->addWidget(new QLabel(Named(command)), row, 0);
     for (const bool pad : {false, true}) {
         for (int index = 0; index < 2; ++index) {
             auto* button = new QPushButton;
             button->setObjectName(
                 QString("%1.%2%3").arg(RowOf(command).name, pad ? "pad" : "key").arg(index + 1));
-            button->setMinimumWidth(wide);
             button->setAutoDefault(true);
             button->installEventFilter(this);
             const size_t place = places_.size();
             connect(button, &QPushButton::clicked, this, [this, place] { Listen(place); });
-            grid->addWidget(button, row, 1 + (pad ? 2 : 0) + index);
+            grid_->addWidget(button, row, 1 + (pad ? 2 : 0) + index);
             places_.push_back({command, pad, index, button});
         }
     }
+}
+
+void TBindingsDialog::SetScale(int scale) {
+    QFont font = DefaultFont();
+    font.setPixelSize(font.pixelSize() * scale);
+    setFont(font);
+    const QFontMetrics metrics(font);
+    grid_->setHorizontalSpacing(metrics.height());
+    grid_->setVerticalSpacing(2 * scale);
+    // Every place as wide as the longest name of a button.
+    const int wide = metrics.horizontalAdvance(ButtonText(PadButton::RightShoulder) + "MM");
+    for (const Place& place : places_) place.button->setMinimumWidth(wide);
+    message_->setMinimumHeight(2 * metrics.lineSpacing());
+    layout()->activate();
 }
 
 void TBindingsDialog::Refresh() {
@@ -220,7 +226,10 @@ void TBindingsDialog::Refresh() {
 }
 
 void TBindingsDialog::Say(const QString& message) {
-    message_->setText(message);
+    //: ja: Enter 又ハ A: 替エル・Delete 又ハ X: 消ス・Escape 又ハ B: 閉ジル
+    const QString how =
+        BindingsDialog::tr("Enter or A: change · Delete or X: clear · Escape or B: close");
+    message_->setText(message.isEmpty() ? how : message);
 }
 
 void TBindingsDialog::Listen(size_t place) {
@@ -307,7 +316,7 @@ void TBindingsDialog::Preset(const std::vector<std::vector<KeyChord>>& keys) {
 
 std::optional<size_t> TBindingsDialog::FocusedPlace() const {
     for (size_t i = 0; i < places_.size(); ++i)
-        if (places_[i].button->hasFocus()) return i;
+        if (places_[i].button == focusWidget()) return i;
     return std::nullopt;
 }
 
@@ -376,16 +385,10 @@ bool TBindingsDialog::TakePadPress(PadPress press) {
 void TBindingsDialog::FitOnScreen() {
     const QWidget* owner = parentWidget();
     const QScreen* shown = owner ? owner->screen() : screen();
-    if (!shown) return;
-    const QSize room = shown->availableGeometry().size() - WindowFrameAllowance;
-    for (int scale = ScaleOf(owner ? owner : this); scale > 1; --scale) {
-        layout()->activate();
-        if (room.expandedTo(sizeHint()) == room) break;
-        QFont font = DefaultFont();
-        font.setPixelSize(font.pixelSize() * (scale - 1));
-        setFont(font);
-    }
-    layout()->activate();
+    const QSize room = shown ? shown->availableGeometry().size() - WindowFrameAllowance : QSize();
+    int scale = owner ? ScaleOf(owner) : 1;
+    for (SetScale(scale); scale > 1 && room.isValid() && room.expandedTo(sizeHint()) != room;)
+        SetScale(--scale);
 }
 
 void TBindingsDialog::showEvent(QShowEvent* event) {

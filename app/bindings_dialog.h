@@ -7,6 +7,7 @@
 #include "app/input/bindings.h"
 #include "app/input/pad_routing.h"
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -44,7 +45,9 @@ class TBindingsDialog : public QDialog, public PadTaker {
         QPushButton* button;
     };
 
-    void AddPlaces(class QGridLayout* grid, int row, Command command);
+    void AddPlaces(int row, Command command);
+    // Its words this many times their size at 1x, its places as wide as they take.
+    void SetScale(int scale);
     void Listen(size_t place);
     void StopListening(const QString& message);
     void TakeKey(const KeyChord& key);
@@ -60,5 +63,6 @@ class TBindingsDialog : public QDialog, public PadTaker {
     Bindings chosen_;
     std::vector<Place> places_;
     std::optional<size_t> listening_;
-    QLabel* message_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    QLabel* message_ = nullptr;  // what the player is asked or told, else how it works
 };

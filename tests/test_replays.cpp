@@ -14,29 +14,6 @@
 
 namespace {
 
-struct Answer {
-    int status = -1;
-    QString out, err;
-};
-
-// The game's copy in `folder` run with these arguments, to its end.
-Answer RunCopy(const QString& folder, const QStringList& arguments, const QString& display = {}) {
-    QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    if (!display.isEmpty()) env.insert("DISPLAY", display);
-    game.setProcessEnvironment(env);
-    game.setWorkingDirectory(folder);
-    game.start(folder + "/wispet", arguments);
-    Answer answer;
-    if (!game.waitForFinished(60000)) return answer;
-    answer.status = game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -2;
-    answer.out = QString::fromLocal8Bit(game.readAllStandardOutput());
-    answer.err = QString::fromLocal8Bit(game.readAllStandardError());
-    return answer;
-}
-
 QStringList Recordings(const QString& folder) {
     return QDir(folder + "/recordings").entryList({"*.replay"}, QDir::Files);
 }
@@ -80,10 +57,10 @@ class TestReplays : public QObject {
         QVERIFY(game.EnterName(dialog, QString::fromUtf8("R😀")));
         QTRY_COMPARE(Recordings(folder.path()).size(), 1);
 
-        Answer check = RunCopy(folder.path(), {"--check-replay", "1"});
-        QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+        CopyAnswer check = RunCopy(folder.path(), {"--check-replay", "1"});
+        QVERIFY2(check.status == 0, check.out + check.err);
         const QString score = TableIn(game.iniPath()).first().section(':', 1);
-        QCOMPARE(check.out,
+        QCOMPARE(QString::fromUtf8(check.out),
                  QString::fromUtf8("R😀: recorded %1, reached %1; as recorded\n").arg(score));
 
         const QString exported = folder.filePath("shared.replay");
@@ -99,12 +76,12 @@ class TestReplays : public QObject {
             .replace("\nkey swap\n", "\nkey right\n");
         WriteFileBytes(folder.filePath("changed.replay"), text);
         check = RunCopy(folder.path(), {"--check-replay", "changed.replay"});
-        QVERIFY2(check.status == 1, qPrintable(check.out + check.err));
-        QVERIFY2(check.out.contains("goes astray at line"), qPrintable(check.out));
+        QVERIFY2(check.status == 1, check.out + check.err);
+        QVERIFY2(check.out.contains("goes astray at line"), check.out);
         WriteFileBytes(folder.filePath("cut.replay"), FileBytes(exported).left(60));
         check = RunCopy(folder.path(), {"--check-replay", "cut.replay"});
         QCOMPARE(check.status, 2);
-        QVERIFY2(check.err.contains("cut.replay: line "), qPrintable(check.err));
+        QVERIFY2(check.err.contains("cut.replay: line "), check.err);
 
         game.ClickClose();
         QCOMPARE(game.WaitForExit(), 0);

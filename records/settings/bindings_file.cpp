@@ -99,25 +99,27 @@ BoundSection ReadBoundSection(std::string_view text, std::string_view section) {
     return read;
 }
 
+void WriteBoundWords(std::string& text, const BoundWords& before, const BoundWords& chosen) {
+    for (const auto& [section, was, now] : {std::tuple{KeysSection, &before.keys, &chosen.keys},
+                                            std::tuple{PadSection, &before.pad, &chosen.pad}}) {
+        std::set<std::string> commands;
+        for (const auto* words : {was, now})
+            for (const auto& [command, _] : *words) commands.insert(command);
+        for (const std::string& command : commands) {
+            const auto old = was->find(command), taken = now->find(command);
+            const bool had = old != was->end(), has = taken != now->end();
+            if (had == has && (!has || old->second == taken->second)) continue;
+            if (has)
+                SetIniValue(text, section, command, JoinBoundWords(taken->second));
+            else
+                RemoveIniValue(text, section, command);
+        }
+    }
+}
+
 void BindingsFile::Save(const BoundWords& before, const BoundWords& chosen) {
     if (chosen == before) return;
-    ini_.Update([&](std::string& text) {
-        for (const auto& [section, was, now] : {std::tuple{KeysSection, &before.keys, &chosen.keys},
-                                                std::tuple{PadSection, &before.pad, &chosen.pad}}) {
-            std::set<std::string> commands;
-            for (const auto* words : {was, now})
-                for (const auto& [command, _] : *words) commands.insert(command);
-            for (const std::string& command : commands) {
-                const auto old = was->find(command), taken = now->find(command);
-                const bool had = old != was->end(), has = taken != now->end();
-                if (had == has && (!has || old->second == taken->second)) continue;
-                if (has)
-                    SetIniValue(text, section, command, JoinBoundWords(taken->second));
-                else
-                    RemoveIniValue(text, section, command);
-            }
-        }
-    });
+    ini_.Update([&](std::string& text) { WriteBoundWords(text, before, chosen); });
 }
 
 void BindingsFile::SaveOrTell(const BoundWords& before, const BoundWords& chosen) {

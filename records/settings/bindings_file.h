@@ -55,15 +55,19 @@ struct BoundWords {
     bool operator==(const BoundWords&) const = default;
 };
 
+// In the text of a settings file: the line of each command whose words
+// differ between `before` and `chosen`, or none where `chosen` has none
+// for it (it is back at its defaults); every other line stays as it was.
+void WriteBoundWords(std::string& text, const BoundWords& before, const BoundWords& chosen);
+
 class BindingsFile {
   public:
     explicit BindingsFile(std::string path) : ini_(std::move(path)) {}
 
     const std::string& FileName() const { return ini_.FileName(); }
-    // Writes the line of each command whose words differ between `before`
-    // and `chosen`, or takes its lines out where `chosen` has none for it
-    // (it is back at its defaults); writes nothing when they are equal.
-    // Throws IniWriteError, and the file is then as it was.
+    // Writes what changed into the file (WriteBoundWords), nothing when
+    // `before` and `chosen` are equal. Throws IniWriteError, and the file is
+    // then as it was.
     void Save(const BoundWords& before, const BoundWords& chosen);
     // The same, but a failure is told on standard error, and the bindings
     // hold for this run all the same.

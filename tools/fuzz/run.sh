@@ -9,6 +9,7 @@ half=$(((seconds + 1) / 2))
 mkdir -p build-fuzz
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
 clang++ "${flags[@]}" records/settings/inifile.cpp records/settings/settings_file.cpp \
+    records/settings/bindings_file.cpp \
     tools/fuzz/inifile_fuzz.cpp -o build-fuzz/inifile_fuzz
 clang++ "${flags[@]}" game/*.cpp tools/fuzz/replay_fuzz.cpp -o build-fuzz/replay_fuzz
 scratch=$(mktemp -d)
