@@ -373,8 +373,8 @@ inline constexpr CommandRow CommandRows[] = {
                  QT_TRANSLATE_NOOP("Controls", "the menu: A chooses, B leaves")},
      .manual = {.also = ", a right click",
                 .text = "Open the menu: a new game, pause or go on, watch a recording, the sizes, "
-                        "the fullscreen, the sound, the language, these keys with the version and "
-                        "the home page, and quit.\n"
+                        "the fullscreen, the sound, the language, keys and buttons of the player's "
+                        "own, these keys with the version and the home page, and quit.\n"
                         "The game waits while the menu is open."},
      .padManual = {.keys = "Back",
                    .also = " (Select)",

@@ -12,6 +12,7 @@
 #include "app/game_menu.h"
 #include "app/input/kept_bindings.h"
 #include "app/input/key_words.h"
+#include "support/bound_lines.h"
 #include "support/file_bytes.h"
 #include "support/menu_watch.h"
 #include "support/scratch_mainform.h"
@@ -19,16 +20,6 @@
 namespace {
 
 const std::string Path = "/home/player/.config/wispet/ini.ini";
-
-// A binding as "keys:left=A, Left" or "pad:turn=dpdown": the words a save writes.
-QStringList Lines(const BoundWords& words) {
-    QStringList lines;
-    for (const auto& [section, bound] : {std::pair{"keys", &words.keys}, {"pad", &words.pad}})
-        for (const auto& [command, list] : *bound)
-            lines
-                << QString("%1:%2=%3").arg(section, command.c_str(), JoinBoundWords(list).c_str());
-    return lines;
-}
 
 QKeyEvent Press(int key, Qt::KeyboardModifiers modifiers = {}) {
     return QKeyEvent(QEvent::KeyPress, key, modifiers);
@@ -126,7 +117,7 @@ class TestBindings : public QObject {
         QFETCH(QStringList, faults);
         std::vector<std::string> told;
         const Bindings bindings = ReadBindings(text.toStdString(), Path, &told);
-        QCOMPARE(Lines(WordsOf(bindings)), bound);
+        QCOMPARE(BoundLines(bindings), bound);
         QStringList said;
         for (const std::string& fault : told) {
             QVERIFY2(fault.starts_with(Path + ": line "), fault.c_str());

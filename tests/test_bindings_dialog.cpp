@@ -17,6 +17,7 @@
 #include "app/bindings_dialog.h"
 #include "app/controls_box.h"
 #include "app/input/kept_bindings.h"
+#include "support/bound_lines.h"
 #include "support/file_bytes.h"
 #include "support/menu_watch.h"
 #include "support/private_display.h"
@@ -38,17 +39,6 @@ namespace {
 
 QList<Press> Times(int n, int key) {
     return QList<Press>(n, Press{key});
-}
-
-// The dialog's bindings as the lines a save writes ("keys:left=A").
-QStringList Lines(const Bindings& bindings) {
-    QStringList lines;
-    const BoundWords words = WordsOf(bindings);
-    for (const auto& [section, bound] : {std::pair{"keys", &words.keys}, {"pad", &words.pad}})
-        for (const auto& [command, list] : *bound)
-            lines
-                << QString("%1:%2=%3").arg(section, command.c_str(), JoinBoundWords(list).c_str());
-    return lines;
 }
 
 QString Message(const QDialog& dialog) {
@@ -169,7 +159,7 @@ class TestBindingsDialog : public QObject {
             QTest::keyClick(dialog.focusWidget(), Qt::Key(press.key),
                             Qt::KeyboardModifiers(press.modifiers));
         QVERIFY(dialog.isVisible());
-        QCOMPARE(Lines(dialog.Chosen()), bound);
+        QCOMPARE(BoundLines(dialog.Chosen()), bound);
         QVERIFY2(Message(dialog).contains(message), qPrintable(Message(dialog)));
         // Escape leaves it, Enter on OK takes it.
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
@@ -225,7 +215,7 @@ class TestBindingsDialog : public QObject {
         TBindingsDialog dialog(&window.w, Bindings());
         QVERIFY(Opened(dialog));
         QVERIFY(PressAll(pad, presses));
-        QCOMPARE(Lines(dialog.Chosen()), bound);
+        QCOMPARE(BoundLines(dialog.Chosen()), bound);
         QVERIFY2(Message(dialog).contains(message), qPrintable(Message(dialog)));
         const bool closed = presses.last() == SDL_CONTROLLER_BUTTON_B || taken;
         QTRY_COMPARE(dialog.isVisible(), !closed);
