@@ -23,25 +23,6 @@ const CommandRow* BindableNamed(const std::string& name) {
     return nullptr;
 }
 
-std::optional<KeyChord> BoundOf(const std::string& word, const KeyChord*) {
-    return KeyOfWord(word);
-}
-std::optional<PadButton> BoundOf(const std::string& word, const PadButton*) {
-    return ButtonOfWord(word);
-}
-bool Same(const KeyChord& a, const KeyChord& b) {
-    return Overlap(a, b);
-}
-bool Same(PadButton a, PadButton b) {
-    return a == b;
-}
-std::string NameOf(const KeyChord& key) {
-    return WordOf(key);
-}
-std::string NameOf(PadButton button) {
-    return WordOf(button);
-}
-
 // One section of bindings, [Keys] (of KeyChord) or [Pad] (of PadButton),
 // taken into `bindings`.
 template <typename Bound>
@@ -62,9 +43,9 @@ class SectionReader {
         // command at its defaults comes first), until none do.
         while (const auto given = GivingWay(taken)) {
             const auto& [line, key, holder] = *given;
-            Tell(line->number, NameOf(key) + " is the " + Thing() + " of " + RowOf(holder).name +
-                                   "; " + RowOf(line->command).name + " keeps its default " +
-                                   Things());
+            Tell(line->number, std::string(WordOf(key)) + " is the " + Thing() + " of " +
+                                   RowOf(holder).name + "; " + RowOf(line->command).name +
+                                   " keeps its default " + Things());
             Set(line->command, Defaults(line->command));
             taken.erase(taken.begin() + (line - taken.data()));
         }
@@ -79,7 +60,7 @@ class SectionReader {
         }
         Taken<Bound> taken{line.number, row->command, {}};
         for (const std::string& word : line.words) {
-            const std::optional<Bound> bound = BoundOf(word, static_cast<const Bound*>(nullptr));
+            const std::optional<Bound> bound = Parsed(word);
             const auto again = [&](const Bound& b) { return bound && Same(b, *bound); };
             const std::string why = !bound ? word + " is no " + Thing()
                                     : std::any_of(taken.bound.begin(), taken.bound.end(), again)
@@ -115,6 +96,19 @@ class SectionReader {
     static constexpr bool Keys = std::is_same_v<Bound, KeyChord>;
     static std::string Thing() { return Keys ? "key" : "button"; }
     static std::string Things() { return Keys ? "keys" : "buttons"; }
+    static std::optional<Bound> Parsed(const std::string& word) {
+        if constexpr (Keys)
+            return KeyOfWord(word);
+        else
+            return ButtonOfWord(word);
+    }
+    // Whether a press can be both.
+    static bool Same(const Bound& a, const Bound& b) {
+        if constexpr (Keys)
+            return Overlap(a, b);
+        else
+            return a == b;
+    }
     void Set(Command command, const std::vector<Bound>& bound) {
         if constexpr (Keys)
             bindings_.SetKeys(command, bound);
