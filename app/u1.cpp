@@ -10,6 +10,7 @@
 
 #include "app/controls_box.h"
 #include "app/game_menu.h"
+#include "app/games_view.h"
 #include "app/input/pad_routing.h"
 #include "app/new_game.h"
 #include "app/startup/identity.h"
@@ -192,6 +193,8 @@ void Tmainform::Do(const Asked& asked) {
         case Command::Watch:
             SetPaused(true);  // a running game waits, paused, until watching stops
             return watch.Watch(asked.recording);
+        case Command::Games:
+            return ShowGames();
         case Command::Larger:
             options.windowScale = WindowScale() + 1;
             return ChooseOptions(options);
@@ -275,12 +278,13 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle,
-                          wasPaused,
-                          LargestWindowScale(),
-                          Options(),
-                          watch.Watching() ? EntryRecordings() : table.Recordings(),
-                          padLast_};
+    MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options()};
+    offer.padLast = padLast_;
+    if (!watch.Watching()) {  // one recording at a time
+        offer.recordings = table.Recordings();
+        if (const std::optional<KeptGame> last = Games().History().Last())
+            offer.lastGame = last->path;
+    }
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
@@ -326,6 +330,12 @@ void Tmainform::ShowControls() {
     game.SetPaused(true);
     TControlsBox box(this);
     ShowBox(box);
+}
+
+void Tmainform::ShowGames() {
+    game.SetPaused(true);
+    TGamesView view(this, Games().History().List());
+    if (ShowBox(view) && view.Chosen()) Do(*view.Chosen());
 }
 
 void Tmainform::LayOut(int scale, QPoint origin) {

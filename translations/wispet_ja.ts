@@ -467,6 +467,74 @@
     </message>
 </context>
 <context>
+    <name>GamesView</name>
+    <message>
+        <source>practice</source>
+        <extracomment>ja: 練習</extracomment>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>The last 50 games</source>
+        <extracomment>ja: 最近 50 遊戯ノ点</extracomment>
+        <translation>最近 50 遊戯ノ点</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>ja: 終ワリ</extracomment>
+        <translation>終ワリ</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>ja: 点</extracomment>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>ja: 長サ</extracomment>
+        <translation>長サ</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>ja: 表</extracomment>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>ja: 遊ンダ数</extracomment>
+        <translation>遊ンダ数</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <extracomment>ja: 遊ンダ時間</extracomment>
+        <translation>遊ンダ時間</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <extracomment>ja: 最高点</extracomment>
+        <translation>最高点</translation>
+    </message>
+    <message>
+        <source>Best chain</source>
+        <extracomment>ja: 最長ノ連鎖</extracomment>
+        <translation>最長ノ連鎖</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <extracomment>ja: 最近 10 遊戯ノ平均</extracomment>
+        <translation>最近 10 遊戯ノ平均</translation>
+    </message>
+    <message>
+        <source>Mean of all</source>
+        <extracomment>ja: 全テノ平均</extracomment>
+        <translation>全テノ平均</translation>
+    </message>
+    <message>
+        <source>Practice not counted</source>
+        <extracomment>ja: 練習ハ数ニ入ラナイ</extracomment>
+        <translation>練習ハ数ニ入ラナイ</translation>
+    </message>
+</context>
+<context>
     <name>Identity</name>
     <message>
         <source>falling-pair puzzle game with little night creatures</source>
@@ -548,6 +616,16 @@
         <source>C&amp;olour-safe</source>
         <extracomment>ja: 見分ケ易イ色(&amp;O)</extracomment>
         <translation>見分ケ易イ色(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Last game</source>
+        <extracomment>ja: 最後ノ遊戯(&amp;L)</extracomment>
+        <translation>最後ノ遊戯(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Games…</source>
+        <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
+        <translation>遊戯ノ記録(&amp;G)…</translation>
     </message>
 </context>
 <context>
