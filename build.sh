@@ -27,17 +27,23 @@ esac
 # needed to build, the libraries themselves (libsdl2-2.0-0, libpulse0) to play.
 # Qt Linguist's tools compile the game's translations; Qt's own translations
 # (qt6-translations-l10n) put the toolkit's buttons and the command line's
-# help in the player's language, which the tests look at too.
+# help in the player's language, which the tests look at too. zlib packs a
+# recording into a code of one line, giflib writes the animated pictures.
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libsdl2-dev libpulse-dev fonts-ipafont-gothic)
-# What the tests, the fuzzer and the benchmarks need besides.
+    libsdl2-dev libpulse-dev fonts-ipafont-gothic zlib1g-dev libgif-dev)
+# What the tests, the fuzzer and the benchmarks need besides; the desktop's
+# database of file types and its opener, with GNOME's tools that read it;
+# setxkbmap (x11-xkb-utils) for a French keyboard on a test's X server.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
     xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils x11-xkb-utils openbox pulseaudio
-    pulseaudio-utils weston xwayland qt6-wayland)
+    pulseaudio-utils weston xwayland qt6-wayland shared-mime-info desktop-file-utils xdg-utils
+    libglib2.0-bin)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev xvfb x11-utils
-    pulseaudio pulseaudio-utils)
-# What making and checking the package needs besides.
-[ "$mode" = package ] && packages+=(dpkg-dev file lintian desktop-file-utils appstream)
+    pulseaudio pulseaudio-utils weston qt6-wayland xdotool)
+# What making and checking the package needs besides; shared-mime-info
+# checks the file type it installs.
+[ "$mode" = package ] && packages+=(dpkg-dev file lintian desktop-file-utils appstream
+    shared-mime-info)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,12 +7,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/input/key_words.h"
+#include "view/box_fit.h"
 #include "view/placement.h"
 #include "view/skin.h"
 #include "view/window_scale.h"
@@ -384,15 +384,12 @@ bool TBindingsDialog::TakePadPress(PadPress press) {
 // else at the largest scale that has.
 void TBindingsDialog::FitOnScreen() {
     const QWidget* owner = parentWidget();
-    const QScreen* shown = owner ? owner->screen() : screen();
-    const QSize room = shown ? shown->availableGeometry().size() - WindowFrameAllowance : QSize();
+    const QSize room = BoxRoom(owner);
     int scale = owner ? ScaleOf(owner) : 1;
-    for (SetScale(scale); scale > 1 && room.isValid() && room.expandedTo(sizeHint()) != room;)
-        SetScale(--scale);
+    for (SetScale(scale); scale > 1 && room.expandedTo(sizeHint()) != room;) SetScale(--scale);
 }
 
 void TBindingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QWidget* owner = parentWidget();
-    PlaceOnScreen(*this, owner ? std::optional(owner->frameGeometry().center()) : std::nullopt);
+    if (const QWidget* owner = parentWidget()) PlaceOnScreen(*this, GameCentre(owner));
 }

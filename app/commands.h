@@ -34,10 +34,12 @@ enum class Command {
     Quit,
     // The menu's alone: the player's own keys and buttons.
     ChangeControls,
-    // The menu's alone: the lists it offers.
+    // The menu's alone: the lists it offers, and the look of the figures.
     Watch,
     Sizes,
     Language,
+    ColourSafe,
+    Games,
     // While a recording is watched: the watch room's.
     Faster,
     Slower,
@@ -408,6 +410,13 @@ inline constexpr CommandRow CommandRows[] = {
      .name = "language",
      //: ja: 言語(&L)
      .menu = {.text = QT_TRANSLATE_NOOP("Menu", "&Language"), .list = MenuList::Submenu}},
+    {.command = Command::ColourSafe,
+     .name = "coloursafe",
+     .option = &PlayerOptions::colourSafe,
+     //: ja: 見分ケ易イ色(&O)
+     .menu = {QT_TRANSLATE_NOOP("Menu", "C&olour-safe")}},
+    // The games kept, with the player's figures: an entry of Watch's list.
+    {.command = Command::Games, .name = "games"},
 
     // Watching: Right or + doubles the speed, Left or - halves it, P holds
     // the recording, Escape stops watching, and Enter too once it has ended;
@@ -461,6 +470,7 @@ inline constexpr std::optional<Command> GameMenu[] = {
     {},
     Command::Sizes,
     Command::Fullscreen,
+    Command::ColourSafe,
     {},
     Command::Sound,
     Command::Language,

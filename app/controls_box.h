@@ -6,11 +6,12 @@ class Bindings;
 
 // The box that lists the game's keys and a controller's buttons, the
 // player's own among them, with the version and a link to the home page, in
-// the language the game speaks, its words as large as its owner's. It is as
-// wide as its text: every row on one line, whole. Only where the screen's
-// available area is too small for it does it scroll, within that area.
-// Escape, Enter, OK and the pad's A or B close it; its button "Keys and
-// buttons…" closes it as ChangeControls, for the player to bind them.
+// the language the game speaks. It is whole on the screen, every row on one
+// line: its words as large as its owner's where they fit, its rows in one
+// column or in several side by side, in smaller words only where the screen
+// leaves no other way. It opens centred over the game. Escape, Enter, OK
+// and the pad's A or B close it; its button "Keys and buttons…" closes it as
+// ChangeControls, for the player to bind them.
 class TControlsBox : public QDialog {
     Q_OBJECT
 
@@ -20,7 +21,4 @@ class TControlsBox : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-
-  private:
-    void FitOnScreen();
 };

@@ -103,10 +103,12 @@ void KeptTable::KeepRecordings() {
     if (writeNothing_) return;
     const std::vector<std::string> failures = shelf_.Keep(waiting_);
     if (failures.empty()) return;
-    //: ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン:
+    //: ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン。遊戯ヲ閉ジル時ニモウ一度試シマス:
     const QString text =
-        QCoreApplication::translate("KeptTable",
-                                    "The score is kept, but its recording could not be written:") +
+        QCoreApplication::translate(
+            "KeptTable",
+            "The score is kept, but its recording could not be written. It will be "
+            "tried again when the game closes:") +
         "\n" + FailureText(failures.front());
     ShowErrorBox(window_, text);
 }

@@ -37,7 +37,9 @@ int main(int argc, char* argv[]) {
         mainform.ShowRecordingsOnly();
         mainform.watch.stopped = [&] { mainform.close(); };
         if (!mainform.watch.Start(recording, why)) {
-            std::fprintf(stderr, "%s: %s: %s\n", ProgramName, watch.c_str(), why.c_str());
+            std::fprintf(stderr, "%s: %s: %s\n", ProgramName,
+                         RecordingShownAs(QString::fromStdString(watch)).toUtf8().constData(),
+                         why.c_str());
             return 2;
         }
     }

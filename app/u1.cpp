@@ -12,6 +12,7 @@
 #include "app/bindings_dialog.h"
 #include "app/controls_box.h"
 #include "app/game_menu.h"
+#include "app/games_view.h"
 #include "app/input/kept_bindings.h"
 #include "app/input/pad_routing.h"
 #include "app/key_prompts.h"
@@ -203,6 +204,8 @@ void Tmainform::Do(const Asked& asked) {
         case Command::Watch:
             SetPaused(true);  // a running game waits, paused, until watching stops
             return watch.Watch(asked.recording);
+        case Command::Games:
+            return ShowGames();
         case Command::Larger:
             options.windowScale = WindowScale() + 1;
             return ChooseOptions(options);
@@ -288,30 +291,32 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle,
-                          wasPaused,
-                          LargestWindowScale(),
-                          Options(),
-                          watch.Watching() ? EntryRecordings() : table.Recordings(),
-                          padLast_};
+    MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options()};
+    offer.padLast = padLast_;
+    if (!watch.Watching()) {  // one recording at a time
+        offer.recordings = table.Recordings();
+        if (const std::optional<KeptGame> last = Games().History().Last())
+            offer.lastGame = last->path;
+    }
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
     const std::optional<Asked> asked = RunGameMenu(this, globalPos, offer, bindings);
     menuOpen_ = false;
     if (closed_) return;
-    const std::optional<Command> chosen = asked ? std::optional(asked->command) : std::nullopt;
-    if (chosen == Command::Quit) {
+    if (asked && asked->command == Command::Quit) {
         close();
         return;
     }
-    if (chosen == Command::Pause) pausedAfterMenu_ = !wasPaused;
+    const bool pauseChosen = asked && asked->command == Command::Pause;
+    if (pauseChosen) pausedAfterMenu_ = !wasPaused;
     game.SetPaused(pausedAfterMenu_);
-    if (asked && chosen != Command::Pause) Do(*asked);
+    if (asked && !pauseChosen) Do(*asked);
 }
 
 PlayerOptions Tmainform::Options() const {
-    return {WindowScale(), SoundOn(), Fullscreen(), ChosenLanguage()};
+    return {WindowScale(), SoundOn(), Fullscreen(), ChosenLanguage(),
+            CurrentLook() == Look::ColourSafe};
 }
 
 void Tmainform::ApplyOptions(const PlayerOptions& options) {
@@ -319,6 +324,7 @@ void Tmainform::ApplyOptions(const PlayerOptions& options) {
     SetSoundOn(options.soundOn);
     SpeakLanguage(options.language);
     SetFullscreen(options.fullscreen);
+    SetLook(options.colourSafe ? Look::ColourSafe : Look::Standard);
 }
 
 void Tmainform::SetPadLast(bool pad) {
@@ -352,6 +358,12 @@ void Tmainform::ChangeControls() {
     bindingsFile.SaveOrTell(before, WordsOf(bindings));
 }
 
+void Tmainform::ShowGames() {
+    game.SetPaused(true);
+    TGamesView view(this, Games().History().List());
+    if (ShowBox(view) && view.Chosen()) Do(*view.Chosen());
+}
+
 void Tmainform::LayOut(int scale, QPoint origin) {
     ScaleWindow(this, MainWindowPlaces, scale, origin);
     SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
@@ -375,18 +387,23 @@ void Tmainform::ModeChanged() {
 void Tmainform::RenderBoard() {
     const Game& shown = ShownGame();
     ComposePlayfield(ura, bk, shown.board, shown.PieceA, shown.PieceB, sprites);
-    main->setPicture(ura);
-    main->repaint();
+    main->ShowAtOnce(ura);
     SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
     DrawGauge(deathbarura, shown.RiseThreshold, shown.LandingCount);
-    deathbar->setPicture(deathbarura);
-    deathbar->repaint();
+    deathbar->ShowAtOnce(deathbarura);
+}
+
+void Tmainform::SetLook(Look look) {
+    if (std::exchange(look_, look) == look) return;
+    sprites = PreparedSheet(look);
+    RenderBoard();
+    for (int box : {1, 2}) ShowPreviewTile(box, previewColors_[box - 1]);
 }
 
 void Tmainform::ShowPreviewTile(int box, int32_t color) {
     TImage* preview = box == 1 ? next1 : next2;
-    preview->setPicture(PreviewTile(sprites, color));
-    preview->repaint();
+    previewColors_[box - 1] = color;
+    preview->ShowAtOnce(PreviewTile(sprites, color));
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {

@@ -20,6 +20,7 @@
 #include "view/art.h"
 #include "view/first_frame.h"
 #include "view/layout.h"
+#include "view/looks.h"
 #include "view/skin.h"
 #include "view/sprites.h"
 
@@ -52,9 +53,14 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     TNameform& Nameform();
     // The game controllers, started a little after the first frame. They
     // steer only while one of the game's windows is the active one; one
-    // pulled out pauses a running game.
+    // pulled out pauses a running game, and the pause cover names a key
+    // again once the one used last has gone.
     Gamepads gamepads{{[this] { return InFront(); }, [this](PadPress press) { PadPressed(press); },
-                       [this] { PauseByItself(); }, [this] { return !game.Idle && !Paused(); }}};
+                       [this](bool usedLast) {
+                           if (usedLast) SetPadLast(false);
+                           PauseByItself();
+                       },
+                       [this] { return !game.Idle && !Paused(); }}};
 
     // The player's options as they are now, and as the window takes them:
     // the size is brought into 1 to LargestWindowScale().
@@ -68,6 +74,9 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     int LargestWindowScale() const { return sizes.Largest(); }
     void SetFullscreen(bool on) { sizes.SetFullscreen(on); }
     bool Fullscreen() const { return sizes.Fullscreen(); }
+    // The figures' look, in the well and the preview boxes, drawn anew at once.
+    void SetLook(Look look);
+    Look CurrentLook() const { return look_; }
     void SetSoundOn(bool on) { sound.SetOn(on); }
     bool SoundOn() const { return sound.On(); }
 
@@ -144,6 +153,9 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // list of controls); a running game pauses. What the player saves acts
     // at once and is kept for the next run.
     void ChangeControls();
+    // The games kept with the player's figures (the menu); a running game
+    // pauses. A game chosen there is watched.
+    void ShowGames();
     // The player's choice, by keys or the menu: taken at once, and what
     // changed is kept for the next run (a failure is told on standard error).
     void ChooseOptions(const PlayerOptions& options);
@@ -165,6 +177,8 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
     bool padLast_ = false;          // the player's last press was a controller's
+    Look look_ = Look::Standard;
+    int32_t previewColors_[2] = {};  // what next1 and next2 show
     WindowSizes sizes{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
     FirstFrameWatch firstFrame_{[this] { FirstFrameShown(); }};
 

@@ -1,14 +1,16 @@
 #include "app/watch_room.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QThread>
 #include <algorithm>
 
+#include "app/startup/refusal_words.h"
 #include "records/recordings/recording_shelf.h"
 #include "view/error_box.h"
 #include "view/places.h"
 #include "view/skin.h"
+#include "view/spaced_text.h"
 #include "view/window_scale.h"
 
 namespace {
@@ -22,15 +24,17 @@ constexpr QRect MarkPlace(14, 39, 92, 12);
 }  // namespace
 
 // The recorded game's host: it draws and sounds in the window, and its
-// pauses take their time, shortened by the speed.
+// pauses take their time, shortened by the speed. Faster than its own pace
+// it draws at most once for each refresh of the screen.
 class WatchRoom::Host : public ScenarioHost {
   public:
-    Host(Stage& stage, const int& speed) : ScenarioHost(nullptr), stage_(stage), speed_(speed) {}
-    void RenderBoard() override { stage_.RenderBoard(); }
+    Host(Stage& stage, const int& speed, DrawPace& pace)
+        : ScenarioHost(nullptr), stage_(stage), speed_(speed), pace_(pace) {}
+    void RenderBoard() override { pace_.Ask(speed_ > 1); }
     void ShowPreviewTile(int box, int32_t color) override { stage_.ShowPreviewTile(box, color); }
     void LabelsChanged() override { stage_.LabelsChanged(); }
     void PlayCue(Cue cue) override { stage_.PlayCue(cue); }
-    void Pause(int ms) override { QThread::msleep(static_cast<unsigned long>(ms / speed_)); }
+    void Pause(int ms) override { pace_.Sleep(ms / speed_); }
     void ProcessMessages() override {
         ScenarioHost::ProcessMessages();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -39,9 +43,11 @@ class WatchRoom::Host : public ScenarioHost {
   private:
     Stage& stage_;
     const int& speed_;
+    DrawPace& pace_;
 };
 
-WatchRoom::WatchRoom(Stage& stage) : stage_(stage) {
+WatchRoom::WatchRoom(Stage& stage)
+    : stage_(stage), pace_(stage.StageWidget(), [this] { stage_.RenderBoard(); }) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &WatchRoom::Step);
@@ -56,9 +62,13 @@ const Game* WatchRoom::Shown() const {
 bool WatchRoom::Start(const std::string& text, std::string& why) {
     if (Watching()) Stop();
     if (Watching()) return false;  // the last one is still stopping
-    auto host = std::make_unique<Host>(stage_, speed_);
+    auto host = std::make_unique<Host>(stage_, speed_, pace_);
     auto replay = std::make_unique<Replay>(*host);
-    if (!replay->Load(text, why)) return false;
+    RecordingRefusal refusal;
+    if (!replay->Load(text, refusal)) {
+        why = RefusalWords(refusal).toStdString();
+        return false;
+    }
     host_ = std::move(host);
     replay_ = std::move(replay);
     speed_ = 1;
@@ -75,16 +85,19 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
         PlaceMark();
     }
     stage_.ModeChanged();  // the pause cover of a waiting game goes
-    Step();                // the state it started from, and the Enter that started it
-    replay_->game().ShowQueue();
+    Step();                // the Enter that started it
+    for (int box : {1, 2}) stage_.ShowPreviewTile(box, replay_->Frame().previews[box - 1]);
     stage_.LabelsChanged();
     return true;
 }
 
 void WatchRoom::Watch(const std::string& path) {
     std::string text, why;
-    if (!ReadRecordingFile(path, text, why) || !Start(text, why))
-        ShowErrorBox(&stage_.StageWidget(), QString::fromStdString(path + ": " + why));
+    if (!ReadRecordingFile(path, text, why))
+        why = RefusalWords(FileRefusal(why)).toStdString();
+    else if (Start(text, why))
+        return;
+    ShowErrorBox(&stage_.StageWidget(), QString::fromStdString(path + ": " + why));
 }
 
 void WatchRoom::Stop() {
@@ -99,6 +112,7 @@ void WatchRoom::Stop() {
 
 void WatchRoom::Finish() {
     timer_.stop();
+    pace_.Drop();
     mark_->hide();
     replay_.reset();
     host_.reset();
@@ -138,7 +152,7 @@ void WatchRoom::Step() {
         return;
     }
     if (!ran) ended_ = true;  // looked over before it began: cannot happen
-    stage_.RenderBoard();
+    pace_.Ask(speed_ > 1);
     ShowMark();
     StepWhenDue();
 }
@@ -173,6 +187,7 @@ void WatchRoom::PlaceMark() {
     if (!mark_) return;
     mark_->setGeometry(QRect(origin_ + MarkPlace.topLeft() * scale_, MarkPlace.size() * scale_));
     mark_->setFont(AtWindowScale(LabelFont(), &stage_.StageWidget()));
+    if (!mark_->isHidden()) ShowMark();  // spaced for its new size
 }
 
 void WatchRoom::ShowMark() {
@@ -181,7 +196,9 @@ void WatchRoom::ShowMark() {
     const QString state = ended_  ? QString::fromUtf8("■")
                           : held_ ? QString::fromUtf8("❚❚")
                                   : QString::fromUtf8("▶");
-    mark_->setText(state + QString::fromUtf8(" %1×").arg(speed_));
+    // The held mark's two bars, a line's height clear of the speed, read as one mark.
+    const int gap = held_ && !ended_ ? QFontMetrics(mark_->font()).height() : 0;
+    mark_->setText(SpacedApart(mark_->font(), state, QString::fromUtf8("%1×").arg(speed_), gap));
     mark_->show();
     mark_->raise();
 }

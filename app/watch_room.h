@@ -10,6 +10,7 @@
 
 #include "app/window_mode.h"
 #include "game/replay.h"
+#include "view/draw_pace.h"
 
 class QLabel;
 
@@ -27,7 +28,7 @@ class WatchRoom : public QObject, public Mode {
     ~WatchRoom() override;
 
     // Starts watching the recording's text; false with `why`, naming the
-    // line, when it cannot be played.
+    // line in the game's language, when it cannot be played.
     bool Start(const std::string& text, std::string& why);
     // The same for the recording file at path; one that cannot be read or
     // played is shown in an error box.
@@ -62,6 +63,7 @@ class WatchRoom : public QObject, public Mode {
     std::unique_ptr<Host> host_;
     std::unique_ptr<Replay> replay_;
     QTimer timer_;
+    DrawPace pace_;  // the recorded game's draws
     QElapsedTimer clock_;
     QLabel* mark_ = nullptr;
     int scale_ = 1;

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "bench/players_pace.h"
+#include "game/replay.h"
 #include "tools/bot/bot.h"
 
 namespace {
@@ -104,5 +105,43 @@ BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/bot")->Args({AtOnce, 5});
 BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/busy")->Args({Busy, 5});
 BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/player")->Args({PlayersPace, 48});
 BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/fast")->Args({FastPlayersPace, 29});
+
+// Studying a recording of ten minutes: a seek from its start to its end,
+// and back to its start, each the game played again from its start without
+// drawing or sound. The recordings are those of RecordingOf10Minutes: the
+// bot's, and the bot's at a player's pace.
+void SeekIn10Minutes(benchmark::State& state) {
+    const auto pace = static_cast<Pace>(state.range(0));
+    const auto seed = static_cast<uint32_t>(state.range(1));
+    const bool back = state.range(2) == 1;
+    BotGame bot(seed);
+    bot.game().recorder.on = true;
+    const int64_t ticks = pace == PlayersPace
+                              ? PlayAtAPlayersPace(bot.game(), bot.host(), 6000, seed, 150, 300)
+                              : bot.Play(6000).ticks;
+    const std::string text = RecordingText(bot.game().recorder.Current(), "1.0");
+    Replay replay;
+    RecordingRefusal refusal;
+    if (!replay.Load(text, refusal)) {
+        state.SkipWithError(RefusalText(refusal).c_str());
+        return;
+    }
+    const size_t end = replay.MomentCount() - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        replay.Seek(back ? end : 0, refusal);
+        state.ResumeTiming();
+        replay.Seek(back ? 0 : end, refusal);
+    }
+    state.counters["ticks"] = static_cast<double>(ticks);
+    state.counters["moments"] = static_cast<double>(end + 1);
+}
+BENCHMARK(SeekIn10Minutes)->Name("SeekIn10Minutes/bot, to the end")->Args({AtOnce, 5, 0});
+BENCHMARK(SeekIn10Minutes)->Name("SeekIn10Minutes/player, to the end")->Args({PlayersPace, 48, 0});
+// Each seek back comes after one to the end, which is not timed: a few of them.
+BENCHMARK(SeekIn10Minutes)
+    ->Name("SeekIn10Minutes/player, to the start")
+    ->Args({PlayersPace, 48, 1})
+    ->Iterations(200);
 
 }  // namespace

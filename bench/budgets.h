@@ -21,6 +21,7 @@ inline constexpr Budget Budgets[] = {
     {"RecordingOf10Minutes", 1.0, "playing and recording up to 6000 ticks; KiB/10min: goal < 64"},
     {"HistoryOf200Games/listed", 0.1, "200 headers read, the figures; budget: one tick"},
     {"HistoryOf200Games/keptOneMore", 0.1, "at a game's end, the oldest going; budget: one tick"},
+    {"SeekIn10Minutes", 0.05, "a seek in a game of 6000 ticks; budget: half a tick"},
 };
 
 inline const Budget* FindBudget(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
-// The bot's games as a player's hands would play them.
+// The greedy bot at a player's pace, as the recording benchmarks and the
+// recording the window is watched with play it.
 
 #include <cstdint>
 

@@ -6,8 +6,12 @@
 # after the controller support starts, idle CPU in the ready and game-over
 # states, the wakeups of the window's thread, of the sound thread and of all
 # threads in the ready state and while a game is paused, of the game beside a
-# bare Qt window; in play; the memory (resident, proportional, private);
+# bare Qt window; in play, with the menu, the list of controls and the name
+# dialog open, and watching a recording at 1x and at 8x; the memory
+# (resident, proportional, private);
 # the time from the cross to the window gone and to the end of the process;
+# the same states once more under a Wayland compositor (weston, nested in
+# the Xvfb, drawing without a GPU), on both sound paths;
 # the wakeups of every thread in the ready state, in play, paused and
 # minimised, with and without a virtual controller, and the time from its
 # button to the game's response, on both sound paths; and the cue latencies
@@ -94,22 +98,31 @@ table() {
             row("wakeups/s, all threads, ready", "ready_all_wakeups", "%10.1f", 0, "10, the tick" real)
             row("UI thread wakeups/s, in play", "play_ui_wakeups", "%10.1f", 0, "its 10 ticks")
             row("sound thread wakeups/s, in play", "play_wakeups", "%10.1f", 0, "none while silent")
-            row("wakeups/s, all threads, in play", "play_all_wakeups", "%10.1f", 0, "10, the tick")
+            row("wakeups/s, all threads, in play", "play_all_wakeups", "%10.1f", 0, "at most 20: the tick, its drawing")
+            row("CPU, in play", "play_cpu", "%9.3f%%", 0, "")
             row("idle CPU, paused", "paused_cpu", "%9.3f%%", 0, "none" real)
             row("UI thread wakeups/s, paused", "paused_ui_wakeups", "%10.1f", 0, "none without a controller")
             row("wakeups/s, all threads, paused", "paused_all_wakeups", "%10.1f", 0, "none, whatever the sound")
+            row("wakeups/s, all threads, menu", "menu_all_wakeups", "%10.1f", 0, "none: it holds the game")
+            row("wakeups/s, all threads, box", "box_all_wakeups", "%10.1f", 0, "none: it pauses the game")
+            row("wakeups/s, all, name dialog", "dialog_all_wakeups", "%10.1f", 0, "at most 14: the tick, the cursor, its drawing")
+            row("CPU, name dialog", "dialog_cpu", "%9.3f%%", 0, "")
+            row("wakeups/s, all, watching 1x", "watch_all_wakeups", "%10.1f", 0, "its ticks and their cues")
+            row("CPU, watching 1x", "watch_cpu", "%9.3f%%", 0, "")
+            row("wakeups/s, all, watching 8x", "fast_all_wakeups", "%10.1f", 0, "")
+            row("CPU, watching 8x", "fast_cpu", "%9.3f%%", 0, "at most 2 % of a core")
             row("cross clicked to window gone", "cross_gone_ms", "%8.1fms", 0, "its 120 ms pause and the save")
             row("window gone to process ended", "gone_end_ms", "%8.1fms", 0, "at most 300 ms")
         }
         function cell(r, key, fmt) {
-            if (v[r, key] < 0) return sprintf("%10s", "-")
+            if (v[r, key] == "" || v[r, key] < 0) return sprintf("%10s", "-")
             return sprintf(fmt, v[r, key])
         }
         function row(what, key, fmt, ratio, goal) {
             printf "%-30s %s", what, cell(1, key, fmt)
             if (before) printf " %s", cell(2, key, fmt)
             printf " %s %s", cell(bare, key, fmt), cell(sdl, key, fmt)
-            if (ratio) printf " %9.3f", v[1, key] / v[bare, key]; else printf " %9s", ""
+            if (ratio && v[bare, key] > 0) printf " %9.3f", v[1, key] / v[bare, key]; else printf " %9s", ""
             printf "  %s\n", goal
         }' "$1"
 }
@@ -133,16 +146,40 @@ each_tree() {
     done
 }
 
-for sound in dummy pulse; do
-    echo
-    if [ $sound = dummy ]; then
-        echo "== SDL's dummy driver (SDL_AUDIODRIVER=dummy): median of $runs interleaved runs =="
-    else
-        echo "== a private PulseAudio server with a null sink: median of $runs interleaved runs =="
-    fi
-    sound_env $sound
-    "${env[@]}" "$build/bench/bench-startup" "$runs" "$idle" "${programs[@]}" >"$scratch/$sound.txt"
-    table "$scratch/$sound.txt" $sound
+# The recording the game is watched with: the bot's two minutes of play.
+"$build/bench/bench-watch-recording" "$scratch/watch.replay"
+export BENCH_RECORDING=$scratch/watch.replay
+
+# A Wayland compositor of our own, one window in the Xvfb: the keys pressed
+# there reach the client that has its keyboard.
+weston --no-config --backend=x11-backend.so --use-pixman --width=1024 --height=900 \
+    --socket=wispet-bench --idle-time=0 >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wispet-bench" ] && break; sleep 0.05; done
+weston_window=""
+for _ in $(seq 100); do
+    weston_window=$(xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1) && [ -n "$weston_window" ] && break
+    sleep 0.05
+done
+sleep 1
+
+for system in x11 wayland; do
+    for sound in dummy pulse; do
+        echo
+        if [ $sound = dummy ]; then
+            echo "== $system, SDL's dummy driver (SDL_AUDIODRIVER=dummy): median of $runs interleaved runs =="
+        else
+            echo "== $system, a private PulseAudio server with a null sink: median of $runs interleaved runs =="
+        fi
+        sound_env $sound
+        if [ $system = wayland ]; then
+            [ -n "$weston_window" ] || { echo "weston did not start"; continue; }
+            env+=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wispet-bench XDG_SESSION_TYPE=wayland
+                BENCH_WAYLAND_WINDOW="$weston_window")
+        fi
+        "${env[@]}" "$build/bench/bench-startup" "$runs" "$idle" "${programs[@]}" >"$scratch/$system-$sound.txt"
+        table "$scratch/$system-$sound.txt" $sound
+    done
 done
 
 for sound in dummy pulse; do

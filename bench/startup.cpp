@@ -8,11 +8,21 @@
 // of its user-interface thread, of its sound threads and of all its threads.
 // A program named with a leading '+' is the game: a game is then started
 // (Enter), measured in play before its first pair lands, paused (P) and
-// measured paused, resumed (P) and played to the game-over state by key
-// presses (Down until the name dialog asks, then Enter there) and measured
-// idle once more; last its cross is clicked, and the time to its window
-// gone and from there to the end of the process is taken. Before each run the
-// settings file beside it is removed, so that the score earns a place.
+// measured paused, resumed (P), measured with its menu open (the Menu key,
+// then Escape) and with its list of controls open (F1, then Escape, and P
+// to go on), played to the game-over state by key presses (Down until the
+// name dialog asks), measured with the name dialog open, then Enter there,
+// and measured idle once more; last its cross is clicked, and the time to
+// its window gone and from there to the end of the process is taken. Before
+// each run the settings file beside it is removed, so that the score earns a
+// place. With BENCH_RECORDING set to a recording's file, the game is then
+// started again to watch it (--watch), and measured at 1x and, after Right
+// three times, at 8x.
+// With BENCH_WAYLAND_WINDOW set (the X window of a nested Wayland
+// compositor on this display, its programs started on it), the keys go to
+// that window, the first frame, the dialog and the cross are not seen, and
+// the game is ended by SIGTERM; the dialog is taken to be open once 60 drops
+// have topped the stack out.
 // Prints the median of each, and the fastest start, one line per program.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -60,7 +70,12 @@ struct Sample {
     Idle ready;
     Idle playing;
     Idle paused;
+    Idle menu;
+    Idle box;
+    Idle dialog;
     Idle gameOver;
+    Idle watching;              // a recording at 1x
+    Idle watchingFast;          // at 8x
     double crossToGoneMs = -1;  // the cross clicked to the window unmapped
     double goneToEndMs = -1;    // the window unmapped to the end of the process
 };
@@ -82,18 +97,10 @@ Memory ReadMemory(pid_t pid) {
     return memory;
 }
 
-ThreadUsage ReadUsage(pid_t pid) {
-    return ReadThreadUsage(std::to_string(pid), std::to_string(pid));
-}
-
 Idle MeasureIdle(pid_t pid, double seconds) {
-    const ThreadUsage before = ReadUsage(pid);
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const ThreadUsage after = ReadUsage(pid);
-    return {100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds,
-            (after.uiWakeups - before.uiWakeups) / seconds,
-            (after.soundWakeups - before.soundWakeups) / seconds,
-            (after.wakeups - before.wakeups) / seconds};
+    const ThreadUsage used = ThreadUsageOver(std::to_string(pid), std::to_string(pid), seconds);
+    return {100.0 * used.cpuSeconds / seconds, used.uiWakeups / seconds,
+            used.soundWakeups / seconds, used.wakeups / seconds};
 }
 
 Clock::time_point SecondsFromNow(double seconds) {
@@ -192,27 +199,71 @@ void Close(Display* display, Window window, pid_t pid, Sample& sample) {
     sample.goneToEndMs = std::chrono::duration<double, std::milli>(Clock::now() - gone).count();
 }
 
+// Under the nested compositor its window keeps the focus it was given once.
+Window wayland = None;
+
 void PressKey(Display* display, Window window, KeySym key) {
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    if (wayland == None) XSetInputFocus(display, window, RevertToParent, CurrentTime);
     const KeyCode code = XKeysymToKeycode(display, key);
     XTestFakeKeyEvent(display, code, True, 0);
     XTestFakeKeyEvent(display, code, False, 0);
     XFlush(display);
 }
 
-// Enter starts a game; Down drops pair after pair until the stack tops out
-// and the name dialog asks; Enter there leaves the game-over table showing.
-bool PlayToGameOver(Display* display, Window game) {
-    PressKey(display, game, XK_Return);
+// Down drops pair after pair until the stack tops out and the name dialog
+// asks; there it is measured, and Enter leaves the game-over table showing.
+bool PlayToGameOver(Display* display, Window game, pid_t pid, double seconds, Idle& dialogIdle) {
     for (int drop = 0; drop < 400; ++drop) {
         PressKey(display, game, XK_Down);
-        const Window dialog = NextMapped(display, 0.15);
+        Window dialog = NextMapped(display, 0.15);
+        if (wayland != None && drop == 60) dialog = wayland;
         if (dialog == None) continue;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The last landing's sound has ended and the output has stopped.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        dialogIdle = MeasureIdle(pid, seconds);
         PressKey(display, dialog, XK_Return);
         return true;
     }
     return false;
+}
+
+// A key, then a wait for what it opened or closed to settle.
+void PressAndSettle(Display* display, Window window, KeySym key) {
+    PressKey(display, window, key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+// The same, once every event before the key is taken; gives the window it
+// opened, if any (under the nested compositor, its window).
+Window PressAndSee(Display* display, Window window, KeySym key) {
+    XEvent event;
+    while (XPending(display)) XNextEvent(display, &event);
+    PressKey(display, window, key);
+    const Window opened = wayland != None ? wayland : NextMapped(display, 1.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return opened;
+}
+
+// The game started again to watch the recording at `recording`, at 1x and at 8x.
+void MeasureWatching(Display* display, int damageEvents, const std::string& program,
+                     const char* recording, double seconds, Sample& sample) {
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, True);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program.c_str(), program.c_str(), "--watch", recording, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Window window = wayland;
+    if (window == None) window = WaitForFirstFrame(display, damageEvents, 60).window;
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    sample.watching = MeasureIdle(pid, seconds);
+    for (int i = 0; i < 3; ++i) PressKey(display, window, XK_Right);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sample.watchingFast = MeasureIdle(pid, seconds);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XSelectInput(display, DefaultRootWindow(display), NoEventMask);
 }
 
 Sample Measure(Display* display, int damageEvents, std::string program, double idleSeconds) {
@@ -230,10 +281,16 @@ Sample Measure(Display* display, int damageEvents, std::string program, double i
         _exit(127);
     }
     Sample sample;
-    const FirstFrame first = WaitForFirstFrame(display, damageEvents, 60);
-    const Window window = first.window;
-    sample.mapMs = std::chrono::duration<double, std::milli>(first.mapped - start).count();
-    sample.frameMs = std::chrono::duration<double, std::milli>(first.drawn - start).count();
+    Window window = wayland;
+    if (wayland == None) {
+        const FirstFrame first = WaitForFirstFrame(display, damageEvents, 60);
+        window = first.window;
+        sample.mapMs = std::chrono::duration<double, std::milli>(first.mapped - start).count();
+        sample.frameMs = std::chrono::duration<double, std::milli>(first.drawn - start).count();
+    } else {
+        sample.mapMs = sample.frameMs = -1;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     sample.before = ReadMemory(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -251,16 +308,28 @@ Sample Measure(Display* display, int damageEvents, std::string program, double i
         // The landing sounds have ended and the output has stopped.
         std::this_thread::sleep_for(std::chrono::seconds(2));
         sample.paused = MeasureIdle(pid, idleSeconds);
+        PressAndSettle(display, window, XK_p);
+        // The menu and the list of controls hold the game; the list leaves it paused.
+        PressAndSettle(display, window, XK_Menu);
+        sample.menu = MeasureIdle(pid, std::min(idleSeconds, 2.0));
+        PressAndSettle(display, window, XK_Escape);
+        const Window box = PressAndSee(display, window, XK_F1);
+        sample.box = MeasureIdle(pid, std::min(idleSeconds, 2.0));
+        PressAndSettle(display, box == None ? window : box, XK_Escape);
         PressKey(display, window, XK_p);
     }
-    if (game && window != None && PlayToGameOver(display, window)) {
+    if (game && window != None &&
+        PlayToGameOver(display, window, pid, std::min(idleSeconds, 3.0), sample.dialog)) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
         sample.gameOver = MeasureIdle(pid, idleSeconds);
     }
-    if (game && window != None) Close(display, window, pid, sample);
+    if (game && window != None && wayland == None) Close(display, window, pid, sample);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+    if (const char* recording = std::getenv("BENCH_RECORDING"); game && recording && *recording)
+        MeasureWatching(display, damageEvents, program, recording, std::min(idleSeconds, 3.0),
+                        sample);
     return sample;
 }
 
@@ -289,6 +358,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSetErrorHandler(IgnoreXError);
+    if (const char* nested = std::getenv("BENCH_WAYLAND_WINDOW"); nested && *nested) {
+        wayland = std::strtoul(nested, nullptr, 0);
+        XSetInputFocus(display, wayland, RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
     const int programs = argc - 3;
     std::vector<std::vector<Sample>> samples(programs);
     for (int run = 0; run < runs; ++run)
@@ -309,7 +383,9 @@ int main(int argc, char** argv) {
             "cross_gone_ms %.1f gone_end_ms %.1f "
             "ready_cpu %.3f ready_ui_wakeups %.1f ready_wakeups %.1f ready_all_wakeups %.1f "
             "paused_cpu %.3f paused_ui_wakeups %.1f paused_all_wakeups %.1f over_cpu %.3f "
-            "over_ui_wakeups %.1f over_wakeups %.1f\n",
+            "over_ui_wakeups %.1f over_wakeups %.1f play_cpu %.3f menu_all_wakeups %.1f "
+            "box_all_wakeups %.1f dialog_all_wakeups %.1f dialog_cpu %.3f watch_all_wakeups %.1f "
+            "watch_cpu %.3f fast_all_wakeups %.1f fast_cpu %.3f\n",
             argv[3 + p], median([](const Sample& s) { return s.frameMs; }), fastest,
             median([](const Sample& s) { return s.mapMs; }),
             median([](const Sample& s) { return s.before.rssMiB; }),
@@ -332,7 +408,16 @@ int main(int argc, char** argv) {
             median([](const Sample& s) { return s.paused.wakeups; }),
             median([](const Sample& s) { return s.gameOver.cpuPercent; }),
             median([](const Sample& s) { return s.gameOver.uiWakeups; }),
-            median([](const Sample& s) { return s.gameOver.soundWakeups; }));
+            median([](const Sample& s) { return s.gameOver.soundWakeups; }),
+            median([](const Sample& s) { return s.playing.cpuPercent; }),
+            median([](const Sample& s) { return s.menu.wakeups; }),
+            median([](const Sample& s) { return s.box.wakeups; }),
+            median([](const Sample& s) { return s.dialog.wakeups; }),
+            median([](const Sample& s) { return s.dialog.cpuPercent; }),
+            median([](const Sample& s) { return s.watching.wakeups; }),
+            median([](const Sample& s) { return s.watching.cpuPercent; }),
+            median([](const Sample& s) { return s.watchingFast.wakeups; }),
+            median([](const Sample& s) { return s.watchingFast.cpuPercent; }));
     }
     XCloseDisplay(display);
     return 0;

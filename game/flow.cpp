@@ -2,33 +2,15 @@
 
 #include <utility>
 
-namespace {
-
-const char* KeyWord(int key) {
-    switch (key) {
-        case VK_RETURN:
-            return "key enter";
-        case VK_LEFT:
-            return "key left";
-        case VK_RIGHT:
-            return "key right";
-        case VK_UP:
-            return "key up";
-        case VK_DOWN:
-            return "key down";
-        default:
-            return "key other";
-    }
-}
-
-}  // namespace
+#include "game/recording_words.h"
 
 // An event reaching the game, written down while a game is recorded.
 class Game::RecordedEvent {
   public:
-    RecordedEvent(Game& game, std::string_view event)
+    RecordedEvent(Game& game, Word event, int key = 0)
         : recorder_(game.recorder),
-          on_(recorder_.Active() && recorder_.Begin(event, game.GameTimeOfDayMs())) {}
+          on_(recorder_.Active() &&
+              recorder_.Begin(EventText(event, key), game.GameTimeOfDayMs())) {}
     ~RecordedEvent() {
         if (on_) recorder_.End();
     }
@@ -63,7 +45,7 @@ void Game::FreeWorkList() {
 
 void Game::Timer1Timer() {
     if (paused_) return;  // the difficulty clock stands still too
-    const RecordedEvent event(*this, "tick");
+    const RecordedEvent event(*this, Word::Tick);
     DifficultyClock();
 
     if (CountBlocks() == 0 && !Idle) {
@@ -103,7 +85,7 @@ void Game::FormKeyDown(int key) {
     if (Closing || paused_) return;
     if (key == VK_RETURN && Idle && !labels.table && recorder.on)
         recorder.GameStarting(GameTimeOfDayMs());
-    const RecordedEvent event(*this, KeyWord(key));
+    const RecordedEvent event(*this, Word::Key, key);
     if (key == VK_RETURN) {
         if (Idle && !labels.table) {  // ready: start a game
             LandingCount = 0;
@@ -170,7 +152,7 @@ void Game::EndGame() {
 
 void Game::EndEarly() {
     if (Idle || Closing) return;
-    const RecordedEvent event(*this, "endearly");
+    const RecordedEvent event(*this, Word::EndEarly);
     if (Resolving) {
         endAsked_ = true;
         return;
@@ -179,9 +161,27 @@ void Game::EndEarly() {
 }
 
 void Game::Close() {
-    const RecordedEvent event(*this, "close");
+    const RecordedEvent event(*this, Word::Close);
     Closing = true;
     Idle = true;
+}
+
+void Game::GoOnFrom(const GameState& moment) {
+    GameState& state = *this;
+    const GameState own = state;
+    state = moment;
+    HiNames = own.HiNames;
+    HiScores = own.HiScores;
+    EnteredName = own.EnteredName;
+    random = own.random;
+    // A game in play shows none of the prompt, the table and game over.
+    if (!Idle) labels = InPlayLabels();
+    endAsked_ = false;
+    waitingPlace_ = -1;
+    if (recorder.on) recorder.GameStarting(GameTimeOfDayMs());
+    ShowQueue();
+    host_.LabelsChanged();
+    host_.RenderBoard();
 }
 
 bool Game::EndAskedFor() {

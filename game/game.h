@@ -38,6 +38,13 @@ struct Labels {
     std::string scores;     // Labelhs text, likewise
 };
 
+// What a game in play shows: none of them.
+inline Labels InPlayLabels() {
+    Labels labels;
+    labels.prompt = false;
+    return labels;
+}
+
 inline const char* const PromptText = "Enter 押ス";
 inline const char* const GameOverText = "遊戯終了";
 inline const char* const ScoreSuffix = " 点";
@@ -111,6 +118,11 @@ class Game : public GameState {
     void EndEarly();
     // The window closes: the game stops where it stands (Closing, Idle).
     void Close();
+    // Goes on from a moment of another game, a recording's between two of
+    // its events: this game takes its well, pair, queue, score and counters,
+    // keeps its own table, shows the moment and, recording, is recorded from
+    // there. Not inside an event, nor while paused or closing.
+    void GoOnFrom(const GameState& moment);
 
     // ---- pause -----------------------------------------------------------
     // Pauses a running game or resumes a paused one. While paused no tick

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/recording_words.h"
 #include "game/time_of_day.h"
 
 namespace {
@@ -22,13 +23,15 @@ void Hash(uint32_t& h, int64_t value) {
     }
 }
 
-std::string PieceLine(char name, const Piece& p) {
-    return std::string("piece ") + name + ' ' + std::to_string(p.X) + ' ' + std::to_string(p.Y) +
-           ' ' + std::to_string(p.Color) + ' ' + std::to_string(p.Falling ? 1 : 0) + '\n';
+// A line of the word, with these words after it.
+std::string Line(Word word, const std::string& rest) {
+    return WordText(word) + ' ' + rest + '\n';
 }
 
-std::string SetLine(const char* field, int64_t value) {
-    return std::string("set ") + field + ' ' + std::to_string(value) + '\n';
+std::string PieceLine(char name, const Piece& p) {
+    return Line(Word::Piece, std::string(1, name) + ' ' + std::to_string(p.X) + ' ' +
+                                 std::to_string(p.Y) + ' ' + std::to_string(p.Color) + ' ' +
+                                 std::to_string(p.Falling ? 1 : 0));
 }
 
 // "2026-12-19T22:59:58.123Z +01:00": the time in UTC, then the local offset.
@@ -76,6 +79,7 @@ std::string RowText(const Board& board, int row) {
 }
 
 std::string EscapeWord(std::string_view text) {
+    if (text.empty()) return "%";
     static const char* const hex = "0123456789ABCDEF";
     std::string word;
     for (const unsigned char c : text) {
@@ -91,6 +95,7 @@ std::string EscapeWord(std::string_view text) {
 }
 
 std::optional<std::string> UnescapeWord(std::string_view word) {
+    if (word == "%") return std::string();
     auto digit = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -113,13 +118,13 @@ std::optional<std::string> UnescapeWord(std::string_view word) {
 }
 
 std::string RecordingText(const Recording& r, const std::string& gameVersion) {
-    std::string text = "# wispet recording " + std::to_string(RecordingFormat) + "\n";
-    text += "# game " + gameVersion + "\n";
-    text += "# ended " + EndTimeText(r.endedUtcMs) + "\n";
-    text += "# name " + EscapeWord(r.name) + "\n";
-    text += "# score " + std::to_string(r.score) + "\n";
+    std::string text = NoteLine(SignatureNote, std::to_string(RecordingFormat));
+    text += NoteLine(GameNote, gameVersion);
+    text += NoteLine(EndedNote, EndTimeText(r.endedUtcMs));
+    text += NoteLine(NameNote, EscapeWord(r.name));
+    text += NoteLine(ScoreNote, std::to_string(r.score));
     for (int row = Board::FirstRow; row <= Board::BottomVisibleRow; ++row)
-        text += "# well " + std::to_string(row) + ' ' + r.well[row - Board::FirstRow] + "\n";
+        text += NoteLine(WellNote, std::to_string(row) + ' ' + r.well[row - Board::FirstRow]);
     return text + r.body;
 }
 
@@ -146,16 +151,17 @@ void Recorder::GameStarting(uint32_t now) {
     written_ = {};
     std::string& b = written_.body;
     for (int row = Board::FirstRow; row <= Board::BottomVisibleRow; ++row)
-        b += "row " + std::to_string(row) + ' ' + RowText(s.board, row) + '\n';
+        b += Line(Word::Row, std::to_string(row) + ' ' + RowText(s.board, row));
     b += PieceLine('a', s.PieceA) + PieceLine('b', s.PieceB);
-    b += SetLine("NextColorA", s.NextColorA) + SetLine("NextColorB", s.NextColorB);
-    b += SetLine("Tag", s.Tag) + SetLine("FallSpeed", s.FallSpeed);
-    b += SetLine("LandingCount", s.LandingCount) + SetLine("RiseThreshold", s.RiseThreshold);
-    b += SetLine("ChainCount", s.ChainCount) + SetLine("Score", s.Score);
+    for (const SetField& field : SetFields) {
+        if (field.flag && s.*field.flag == field.atStart) continue;
+        const int64_t value = field.number ? int64_t{s.*field.number} : int64_t{s.*field.flag};
+        b += Line(Word::Set, std::string(field.name) + ' ' + std::to_string(value));
+    }
     for (int i = 0; i < HiScoreEntries; ++i)
-        b += "hi " + std::to_string(i) + ' ' + EscapeWord(s.HiNames[i]) + ' ' +
-             std::to_string(s.HiScores[i]) + '\n';
-    b += "clock 0\n";
+        b += Line(Word::Hi, std::to_string(i) + ' ' + EscapeWord(s.HiNames[i]) + ' ' +
+                                std::to_string(s.HiScores[i]));
+    b += Line(Word::Clock, "0");
 }
 
 bool Recorder::Begin(std::string_view event, uint32_t now) {
@@ -166,7 +172,7 @@ bool Recorder::Begin(std::string_view event, uint32_t now) {
         group_.time = Elapsed(now);
         point_ = 0;
     } else {
-        group_.nested += "nested " + std::to_string(point_) + ' ' + std::string(event) + '\n';
+        group_.nested += Line(Word::Nested, std::to_string(point_) + ' ' + std::string(event));
     }
     return true;
 }
@@ -224,13 +230,14 @@ void Recorder::WriteTime(Written& w, int64_t time, int64_t byDefault) {
 void Recorder::WritePendingTicks(Written& w) {
     if (w.pendingTicks == 0) return;
     WriteTime(w, w.pendingTime, w.lastTick + TickMs);
-    w.body += w.pendingTicks == 1 ? "tick\n" : "tick " + std::to_string(w.pendingTicks) + '\n';
+    w.body += w.pendingTicks == 1 ? WordText(Word::Tick) + '\n'
+                                  : Line(Word::Tick, std::to_string(w.pendingTicks));
     w.last = w.lastTick = w.pendingTime + TickMs * (w.pendingTicks - 1);
     w.pendingTicks = 0;
 }
 
 void Recorder::Write(Written& w, const Group& g) {
-    const bool tick = g.event == "tick";
+    const bool tick = g.event == RowOf(Word::Tick).text;
     if (tick && g.nested.empty() && g.reads.empty() && !g.name) {
         if (w.pendingTicks > 0 && OnTime(g.time, w.pendingTime + TickMs * w.pendingTicks)) {
             ++w.pendingTicks;
@@ -244,16 +251,19 @@ void Recorder::Write(Written& w, const Group& g) {
     }
     WritePendingTicks(w);
     std::string& b = w.body;
-    if (g.name) b += "named " + EscapeWord(*g.name) + '\n';
+    if (g.name) b += Line(Word::Named, EscapeWord(*g.name));
     if (!g.reads.empty()) {
         bool same = true;
         for (const uint32_t read : g.reads) same = same && read == g.reads.front();
         if (same) {
-            if (g.reads.front() != w.clock) b += "clock " + std::to_string(g.reads.front()) + '\n';
+            if (g.reads.front() != w.clock) b += Line(Word::Clock, std::to_string(g.reads.front()));
         } else {
-            b += "reads";
-            for (const uint32_t read : g.reads) b += ' ' + std::to_string(read);
-            b += '\n';
+            std::string reads;
+            for (const uint32_t read : g.reads) {
+                if (!reads.empty()) reads += ' ';
+                reads += std::to_string(read);
+            }
+            b += Line(Word::Reads, reads);
         }
         w.clock = g.reads.back();
     }
@@ -268,9 +278,9 @@ void Recorder::Write(Written& w, const Group& g) {
 
 void Recorder::WriteCheck(Written& w) const {
     WritePendingTicks(w);
-    char text[32];
-    std::snprintf(text, sizeof text, "# check %08x\n", CheckValue(state_));
-    w.body += text;
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", CheckValue(state_));
+    w.body += NoteLine(CheckNote, text);
     w.sinceCheck = 0;
 }
 

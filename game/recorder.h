@@ -26,7 +26,7 @@ std::string RowText(const Board& board, int row);
 
 // A name or any text as one word: every byte that is not a printable ASCII
 // character other than '%', and every '%', becomes %XX; UTF-8 characters
-// are kept as they are.
+// are kept as they are. The empty text is a lone '%', which no escape gives.
 std::string EscapeWord(std::string_view text);
 // The other way round; nothing for a broken escape.
 std::optional<std::string> UnescapeWord(std::string_view word);
@@ -66,9 +66,10 @@ class Recorder {
 
     // ---- what the Game tells it --------------------------------------------
     // The Enter that starts a game is about to run, at the game's time of day
-    // `now`. A game started inside the last event of the game before (its
-    // last chain still running) is recorded on from that game's start: its
-    // recording plays both.
+    // `now`, or a game goes on from a moment of another (see
+    // Game::GoOnFrom): it is recorded from the state it stands in. A game
+    // started inside the last event of the game before (its last chain still
+    // running) is recorded on from that game's start: its recording plays both.
     void GameStarting(uint32_t now);
     // An event reaches the game; false when nothing is recorded.
     bool Begin(std::string_view event, uint32_t now);

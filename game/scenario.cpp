@@ -1,7 +1,10 @@
 #include "game/scenario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
+
+#include "game/recording_words.h"
 
 namespace {
 
@@ -23,28 +26,11 @@ bool ParseBool(const std::string& word, bool& value) {
     return true;
 }
 
-int KeyCode(const std::string& name) {
-    if (name == "enter") return VK_RETURN;
-    if (name == "left") return VK_LEFT;
-    if (name == "right") return VK_RIGHT;
-    if (name == "up") return VK_UP;
-    if (name == "down") return VK_DOWN;
-    if (name == "other") return 'A';
-    return -1;
-}
-
 // Characters of a UTF-8 text, not bytes.
 size_t CharacterCount(const std::string& text) {
     size_t count = 0;
     for (unsigned char byte : text) count += (byte & 0xC0) != 0x80;
     return count;
-}
-
-char CellChar(int32_t code) {
-    if (code == Empty) return '.';
-    if (code == Stone) return 's';
-    if (IsColor(code)) return static_cast<char>('0' + code);
-    return '?';
 }
 
 }  // namespace
@@ -72,52 +58,69 @@ Scenario::Scenario(ScenarioHost& host, std::ostream* out) : host_(host), out_(ou
 bool Scenario::Run(const std::string& line) {
     if (!line.empty() && line[0] == '#') return true;  // a note
     const Words words = Split(line);
-    const bool nested = !words.empty() && words[0] == "nested";
-    if (!nested) point_ = 0;
+    const WordRow* row = words.empty() ? nullptr : FindWord(words[0]);
+    // Nested events wait for the next event line and run at its points; a
+    // line that is neither an event nor for one runs what still waits first
+    // (a line that is none at all leaves them waiting).
+    const WordPlace place = row ? row->place : WordPlace::BeforeEvent;
+    if (place == WordPlace::Event)
+        point_ = 0;
+    else if (place != WordPlace::BeforeEvent)
+        RunWaiting(LatestPoint);
     if (!Execute(words)) {
         if (out_) *out_ << "error: " << line << '\n';
         return false;
     }
-    if (!nested) {
-        RunQueued();
-        RunAtPoints(LatestPoint);
-    }
+    if (place == WordPlace::Event) RunWaiting(LatestPoint);  // those whose point never came
     return true;
 }
 
 bool Scenario::Execute(const Words& words) {
-    if (words.empty()) return false;
-    const std::string& command = words[0];
-    if (command == "clock") {
-        int64_t ms = 0;
-        if (words.size() != 2 || !ParseInt(words[1], 0, 86399999, ms)) return false;
-        host_.clock = static_cast<uint32_t>(ms);
-        host_.reads.clear();
+    const WordRow* row = words.empty() ? nullptr : FindWord(words[0]);
+    if (!row) return false;
+    if (row->event) {
+        if (words.size() != 1) return false;
+        (game_.*row->event)();
         return true;
     }
-    if (command == "reads") return Reads(words);
-    if (command == "endearly" && words.size() == 1) {
-        game_.EndEarly();
-        return true;
+    switch (row->word) {
+        case Word::Tick:
+            return Tick(words);
+        case Word::Key:
+            return Key(words);
+        case Word::Clock:
+            return Clock(words);
+        case Word::Reads:
+            return Reads(words);
+        case Word::Named:
+            return Named(words);
+        case Word::Nested:
+            return Nest(words);
+        case Word::Row:
+            return Row(words);
+        case Word::Piece:
+            return SetPiece(words);
+        case Word::Set:
+            return Set(words);
+        case Word::Hi:
+            return Entry(words);
+        case Word::Name:
+            return Name(words);
+        case Word::Dump:
+            if (words.size() != 1) return false;
+            Dump();
+            return true;
+        default:
+            return false;
     }
-    if (command == "close" && words.size() == 1) {
-        game_.Close();
-        return true;
-    }
-    if (command == "named") return Named(words);
-    if (command == "hi") return Entry(words);
-    if (command == "tick") return Tick(words);
-    if (command == "key") return Key(words);
-    if (command == "row") return Row(words);
-    if (command == "piece") return SetPiece(words);
-    if (command == "set") return Set(words);
-    if (command == "name") return Name(words);
-    if (command == "nested") return Nest(words);
-    if (command == "dump" && words.size() == 1) {
-        Dump();
-        return true;
-    }
-    return false;
+}
+
+bool Scenario::Clock(const Words& words) {
+    int64_t ms = 0;
+    if (words.size() != 2 || !ParseInt(words[1], 0, 86399999, ms)) return false;
+    host_.clock = static_cast<uint32_t>(ms);
+    host_.reads.clear();
+    return true;
 }
 
 bool Scenario::Tick(const Words& words) {
@@ -133,7 +136,7 @@ bool Scenario::Tick(const Words& words) {
 
 bool Scenario::Key(const Words& words) {
     if (words.size() != 2) return false;
-    const int code = KeyCode(words[1]);
+    const int code = KeyCodeOf(words[1]);
     if (code < 0) return false;
     // While the name dialog is up, keys go to the dialog.
     if (!host_.dialogShown) game_.FormKeyDown(code);
@@ -175,27 +178,16 @@ bool Scenario::SetPiece(const Words& words) {
 
 bool Scenario::Set(const Words& words) {
     if (words.size() != 3) return false;
-    const std::string& field = words[1];
-    const std::string& value = words[2];
-    struct Field {
-        const char* name;
-        int32_t* target;
-        int64_t low, high;
-    };
-    const Field fields[] = {
-        {"FallSpeed", &game_.FallSpeed, 1, 15},
-        {"LandingCount", &game_.LandingCount, 0, 99},
-        {"RiseThreshold", &game_.RiseThreshold, 1, 13},
-        {"Tag", &game_.Tag, 0, 170},
-        {"Score", &game_.Score, 0, INT32_MAX},
-        {"ChainCount", &game_.ChainCount, 0, 99},
-        {"NextColorA", &game_.NextColorA, 0, ColorCount - 1},
-        {"NextColorB", &game_.NextColorB, 0, ColorCount - 1},
-    };
-    for (const Field& f : fields)
-        if (field == f.name) return ParseInt32(value, f.low, f.high, *f.target);
-    if (field == "Idle") return ParseBool(value, game_.Idle);
-    if (field == "Resolving") return ParseBool(value, game_.Resolving);
+    for (const SetField& field : SetFields) {
+        if (words[1] != field.name) continue;
+        int64_t value = 0;
+        if (!ParseInt(words[2], field.low, field.high, value)) return false;
+        if (field.number)
+            game_.*field.number = static_cast<int32_t>(value);
+        else
+            game_.*field.flag = value == 1;
+        return true;
+    }
     return false;
 }
 
@@ -211,8 +203,10 @@ bool Scenario::Name(const Words& words) {
 }
 
 bool Scenario::Named(const Words& words) {
-    if (words.size() != 2) return false;
-    const std::optional<std::string> name = UnescapeWord(words[1]);
+    if (words.size() > 2) return false;
+    // The word left out is the empty name, as an older game wrote it.
+    const std::optional<std::string> name =
+        words.size() == 2 ? UnescapeWord(words[1]) : std::string();
     if (!name || name->size() > LongestName) return false;
     host_.dialogName = *name;
     return true;
@@ -231,11 +225,14 @@ bool Scenario::Reads(const Words& words) {
 }
 
 bool Scenario::Entry(const Words& words) {
+    // "hi PLACE NAME SCORE"; an older game left an empty name's word out.
     int64_t place = 0, score = 0;
-    if (words.size() != 4 || !ParseInt(words[1], 0, HiScoreEntries - 1, place) ||
-        !ParseInt(words[3], INT32_MIN, INT32_MAX, score))
+    if ((words.size() != 4 && words.size() != 3) ||
+        !ParseInt(words[1], 0, HiScoreEntries - 1, place) ||
+        !ParseInt(words.back(), INT32_MIN, INT32_MAX, score))
         return false;
-    const std::optional<std::string> name = UnescapeWord(words[2]);
+    const std::optional<std::string> name =
+        words.size() == 4 ? UnescapeWord(words[2]) : std::string();
     if (!name || name->size() > LongestName) return false;
     game_.HiNames[place] = *name;
     game_.HiScores[place] = static_cast<int32_t>(score);
@@ -246,37 +243,30 @@ bool Scenario::Nest(const Words& words) {
     size_t first = 1;
     int64_t point = 0;
     if (words.size() > 1 && ParseInt(words[1], 1, LatestPoint, point)) first = 2;
-    const Words command(words.begin() + static_cast<ptrdiff_t>(first), words.end());
-    const bool single =
-        command.size() == 1 && (command[0] == "tick" ||
-                                (point > 0 && (command[0] == "endearly" || command[0] == "close")));
-    const bool key = command.size() == 2 && command[0] == "key" && KeyCode(command[1]) >= 0;
-    if (!single && !key) return false;
-    if (point > 0)
-        atPoints_.push_back({point, command});
-    else
-        queued_.push_back(command);
+    Words command(words.begin() + static_cast<ptrdiff_t>(first), words.end());
+    const WordRow* row = command.empty() ? nullptr : FindWord(command[0]);
+    if (!row || row->place != WordPlace::Event || (point == 0 && !row->nestsWithoutPoint))
+        return false;
+    const bool key = row->word == Word::Key;
+    if (command.size() != (key ? 2 : 1) || (key && KeyCodeOf(command[1]) < 0)) return false;
+    waiting_.push_back({point, std::move(command)});
     return true;
 }
 
 void Scenario::AtMessagePoint() {
     ++point_;
-    RunQueued();
-    RunAtPoints(point_);
+    RunWaiting(point_);
 }
 
-void Scenario::RunQueued() {
-    while (!queued_.empty()) {
-        const Words command = queued_.front();
-        queued_.pop_front();
-        Execute(command);
-    }
-}
-
-void Scenario::RunAtPoints(int64_t point) {
-    while (!atPoints_.empty() && atPoints_.front().point <= point) {
-        const Words command = atPoints_.front().command;
-        atPoints_.pop_front();
+void Scenario::RunWaiting(int64_t point) {
+    // In their order, each once its point has come; one without a point at
+    // the first. What runs may reach further points, where more of them run.
+    for (;;) {
+        auto due = std::find_if(waiting_.begin(), waiting_.end(),
+                                [point](const Waiting& w) { return w.point <= point; });
+        if (due == waiting_.end()) return;
+        const Words command = std::move(due->command);
+        waiting_.erase(due);
         Execute(command);
     }
 }
@@ -291,11 +281,8 @@ void Scenario::Dump() {
     for (const auto& [name, piece] : {std::pair{'a', &g.PieceA}, std::pair{'b', &g.PieceB}})
         *out_ << name << " x=" << piece->X << " y=" << piece->Y << " color=" << piece->Color
               << " falling=" << piece->Falling << '\n';
-    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r) {
-        *out_ << 'r' << r << ' ';
-        for (int c = 0; c < Board::Columns; ++c) *out_ << CellChar(g.board.code(c, r));
-        *out_ << '\n';
-    }
+    for (int r = Board::FirstRow; r <= Board::BottomVisibleRow; ++r)
+        *out_ << 'r' << r << ' ' << RowText(g.board, r) << '\n';
     for (int i = 0; i < HiScoreEntries; ++i)
         *out_ << "hi " << g.HiNames[i] << ' ' << g.HiScores[i] << '\n';
     *out_ << "view prompt=" << g.labels.prompt << " table=" << g.labels.table

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,8 +22,8 @@ class Scenario {
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
-    // Commands queued by `nested` that have not run yet.
-    bool HasQueued() const { return !queued_.empty() || !atPoints_.empty(); }
+    // Events `nested` gave that have not run yet.
+    bool HasQueued() const { return !waiting_.empty(); }
 
     using Words = std::vector<std::string>;
     static Words Split(const std::string& line);
@@ -40,6 +39,7 @@ class Scenario {
     // Runs a command; false when the line is not one or a value is out of range.
     bool Execute(const Words& words);
     bool Tick(const Words& words);
+    bool Clock(const Words& words);
     bool Key(const Words& words);
     bool Row(const Words& words);
     bool SetPiece(const Words& words);
@@ -52,12 +52,11 @@ class Scenario {
     void Dump();
     // A point where pending window messages run: what waits for it runs.
     void AtMessagePoint();
-    // Runs queued commands from the front until none is left.
-    void RunQueued();
-    // Runs commands queued for message points up to `point`.
-    void RunAtPoints(int64_t point);
+    // Runs the nested events whose points have come by `point`.
+    void RunWaiting(int64_t point);
 
-    struct AtPoint {
+    // A nested event and the message point it waits for; 0 for the first.
+    struct Waiting {
         int64_t point;
         Words command;
     };
@@ -65,7 +64,6 @@ class Scenario {
     ScenarioHost& host_;
     std::ostream* out_;
     Game game_;
-    std::deque<Words> queued_;
-    std::deque<AtPoint> atPoints_;
-    int64_t point_ = 0;  // message points passed since the line began
+    std::vector<Waiting> waiting_;
+    int64_t point_ = 0;  // message points passed since the event line began
 };

@@ -28,10 +28,13 @@ endfunction()
 set(share
   share/applications/${ID}.desktop
   share/metainfo/${ID}.metainfo.xml
+  share/mime/packages/${ID}.xml
   share/man/man6/wispet.6.gz
+  share/man/ja/man6/wispet.6.gz
+  share/icons/hicolor/scalable/apps/${ID}.svg
   share/doc/wispet/copyright
   share/doc/wispet/changelog.gz)
-foreach(size 16 32 48 64 128)
+foreach(size 16 32 48 64 128 256)
   list(APPEND share share/icons/hicolor/${size}x${size}/apps/${ID}.png)
 endforeach()
 

@@ -106,6 +106,7 @@ class TestArt : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::newRow("komasrc") << "komasrc" << QSize(96, 16);
+        QTest::newRow("komasrc_safe") << "komasrc_safe" << QSize(96, 16);
         QTest::newRow("bk") << "bk" << QSize(96, 208);
         QTest::newRow("image2") << "image2" << QSize(108, 240);
         QTest::newRow("image3") << "image3" << QSize(24, 11);
@@ -133,12 +134,15 @@ class TestArt : public QObject {
     // Background pixels are exactly magenta; nothing else in a tile comes anywhere near it, so
     // no stray almost-magenta pixel shows opaque around a figure.
     void tileBackgroundIsExactKey_data() {
+        QTest::addColumn<QString>("sheet");
         QTest::addColumn<int>("tile");
-        for (int t = 0; t <= 4; ++t) QTest::newRow(qPrintable(QString::number(t))) << t;
+        for (const char* sheet : {"komasrc", "komasrc_safe"})
+            for (int t = 0; t <= 4; ++t) QTest::addRow("%s %d", sheet, t) << sheet << t;
     }
     void tileBackgroundIsExactKey() {
+        QFETCH(QString, sheet);
         QFETCH(int, tile);
-        const QImage t = art("komasrc").copy(16 * tile, 0, 16, 16);
+        const QImage t = art(sheet).copy(16 * tile, 0, 16, 16);
         int key = 0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
@@ -155,19 +159,23 @@ class TestArt : public QObject {
     }
 
     // The commonest colour of each figure tells the four pieces apart: orange, grey-white, pink
-    // and blue (hue -1: unsaturated and light).
+    // and blue (hue -1: unsaturated and light), in the colour-safe look too.
     void figureMainColour_data() {
+        QTest::addColumn<QString>("sheet");
         QTest::addColumn<int>("tile");
         QTest::addColumn<int>("hue");
-        QTest::newRow("ball") << 0 << 38;
-        QTest::newRow("ghost") << 1 << -1;
-        QTest::newRow("pink creature") << 2 << 330;
-        QTest::newRow("wisp") << 3 << 220;
+        for (const char* sheet : {"komasrc", "komasrc_safe"}) {
+            QTest::addRow("%s ball", sheet) << sheet << 0 << 38;
+            QTest::addRow("%s ghost", sheet) << sheet << 1 << -1;
+            QTest::addRow("%s pink creature", sheet) << sheet << 2 << 330;
+            QTest::addRow("%s wisp", sheet) << sheet << 3 << 220;
+        }
     }
     void figureMainColour() {
+        QFETCH(QString, sheet);
         QFETCH(int, tile);
         QFETCH(int, hue);
-        const QImage t = art("komasrc").copy(16 * tile, 0, 16, 16);
+        const QImage t = art(sheet).copy(16 * tile, 0, 16, 16);
         QHash<QRgb, int> count;
         QRgb main = kMagenta;
         for (int y = 0; y < 16; ++y)

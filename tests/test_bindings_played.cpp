@@ -10,11 +10,23 @@
 
 #include "support/file_bytes.h"
 #include "support/game_copy.h"
+#include "support/program_answer.h"
 
 namespace {
 
 QStringList Recordings(const QString& folder, const char* kind) {
     return QDir(folder + "/" + kind).entryList({"*.replay"}, QDir::Files);
+}
+
+// The copy in `folder` run with these arguments to its end, without a display.
+Answer RunCopy(const QString& folder, const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("LANGUAGE", "en");
+    const QString program = folder + "/wispet";
+    if (!QFile::exists(program)) QFile::copy(WISPET_EXE, program);
+    return RunProgram(program, folder, arguments, env);
 }
 
 // What the game said on standard error of its own.
@@ -62,8 +74,8 @@ class TestBindingsPlayed : public QObject {
         QVERIFY2(ini.startsWith(keys), ini);
         QCOMPARE(TableIn(game.iniPath()).first().section(':', 0, 0), QString("was"));
 
-        const CopyAnswer check = RunCopy(folder.path(), {"--check-replay", "1"});
-        QVERIFY2(check.status == 0, check.out + check.err);
+        const Answer check = RunCopy(folder.path(), {"--check-replay", "1"});
+        QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
         const QByteArray recording = FileBytes(
             folder.filePath("recordings/" + Recordings(folder.path(), "recordings").first()));
         for (const char* word : {"\nkey up\n", "\nkey down\n", "\nkey left\n", "\nkey right\n"})
@@ -110,12 +122,12 @@ class TestBindingsPlayed : public QObject {
         QTemporaryDir folder;
         WriteFileBytes(folder.filePath("ini.ini"),
                        "[Keys]\nleft=A\nright=D\npause=Q\n[Pad]\nturn=x, rightshoulder\n");
-        const CopyAnswer help = RunCopy(folder.path(), {"--help"});
+        const Answer help = RunCopy(folder.path(), {"--help"});
         QCOMPARE(help.status, 0);
         for (const char* line :
              {"\n  A, D  ", "\n  Q  ", "\n  X, Right shoulder  ", "Turn\n", "\n  Up  "})
             QVERIFY2(help.out.contains(line), line);
-        QCOMPARE(help.err, QByteArray());
+        QCOMPARE(help.err, QString());
     }
 };
 

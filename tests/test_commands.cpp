@@ -362,7 +362,7 @@ class TestCommands : public QObject {
         QString shown;
         for (const QLabel* label : w.findChildren<QLabel*>())
             if (label->isVisible() && label->text().endsWith(QString::fromUtf8("×")))
-                shown = label->text();
+                shown = label->text().simplified();  // the held mark stands further apart
         QCOMPARE(shown, mark);
         QCOMPARE(w.watch.Watching(), !mark.isEmpty());
         QVERIFY(w.game.Idle);  // the window's own game never started

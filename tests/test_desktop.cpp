@@ -79,8 +79,9 @@ class TestDesktop : public QObject {
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "^$";
         QTest::newRow("--help names the recordings' options")
             << QStringList{"--help"} << 0
-            << "--watch <N\\|last\\|FILE>.*--check-replay <N\\|last\\|FILE>.*--export-replay "
-               "<N\\|last FILE>.*--history.*--stats"
+            << "--watch <N\\|last\\|FILE\\|CODE>.*--check-replay <N\\|last\\|FILE\\|CODE>.*"
+               "--export-replay <N\\|last FILE>.*--history.*--stats.*--share-code "
+               "<N\\|last\\|FILE>.*--export-animation <N\\|last\\|FILE OUT.gif>"
             << "^$";
         QTest::newRow("a place beyond the table")
             << QStringList{"--check-replay", "7"} << 2 << "^$"
@@ -97,8 +98,13 @@ class TestDesktop : public QObject {
                                         << "^wispet: Unknown option 'bogus'.\\n" + usage.mid(1);
         QTest::newRow("unknown option beside --help") << QStringList{"--help", "-x"} << 2 << "^$"
                                                       << "Unknown option 'x'";
-        QTest::newRow("an argument") << QStringList{"level2"} << 2 << "^$"
-                                     << "^wispet: Unexpected argument 'level2'.\\n";
+        QTest::newRow("a file to watch that is not there")
+            << QStringList{"level2"} << 2 << "^$"
+            << "^Wispet: /\\S*/level2: no such file\\n$";
+        QTest::newRow("two files") << QStringList{"level1", "level2"} << 2 << "^$"
+                                   << "^wispet: Unexpected argument 'level1'.\\n";
+        QTest::newRow("--watch and a file") << QStringList{"--watch", "1", "level2"} << 2 << "^$"
+                                            << "^wispet: Unexpected argument 'level2'.\\n";
     }
     void commandLine() {
         QFETCH(QStringList, arguments);

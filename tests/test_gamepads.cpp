@@ -274,8 +274,8 @@ class TestGamepads : public QObject {
         QTest::newRow("down to the second size")
             << QList<int>{Back, Down, Down, A} << true << false << false << 2;
         QTest::newRow("the list of controls, closed by A")
-            << QList<int>{Back, Down, Down, Down, Down, Down, Down, Down, A, A} << true << true
-            << true << 1;
+            << QList<int>{Back, Down, Down, Down, Down, Down, Down, Down, Down, A, A} << true
+            << true << true << 1;
         QTest::newRow("pulled out") << QList<int>{Unplugged} << false << false << true << 1;
         QTest::newRow("pulled out while paused")
             << QList<int>{Start, Unplugged} << false << false << true << 1;
@@ -595,6 +595,28 @@ class TestGamepads : public QObject {
         QCOMPARE(cover->text(), QString("P 押ス"));
     }
 
+    // The pause cover names Start while the controller used last is there,
+    // and a key again once that one is pulled out.
+    void coverAfterPadPulledOut() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad used("Used"), other("Not used");
+        QVERIFY(window.Connected(2));
+        QVERIFY(used.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(window.Playing());
+        auto* cover = window.w.findChild<QLabel*>("Label4");
+        other.Unplug();
+        QVERIFY(window.Connected(1));
+        QVERIFY(window.w.Paused() && cover->isVisible());
+        QCOMPARE(cover->text(), QString("Start 押ス"));
+        QVERIFY(used.Tap(SDL_CONTROLLER_BUTTON_START));
+        QVERIFY(!window.w.Paused());
+        used.Unplug();
+        QVERIFY(window.Connected(0));
+        QVERIFY(window.w.Paused() && cover->isVisible());
+        QCOMPARE(cover->text(), QString("P 押ス"));
+    }
+
     // The menu's other entries by the controller alone: the sound off, and
     // the close, which ends the game as its cross does.
     void soundAndCloseByPad() {
@@ -605,11 +627,11 @@ class TestGamepads : public QObject {
         constexpr int Back = SDL_CONTROLLER_BUTTON_BACK, Down = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
                       A = SDL_CONTROLLER_BUTTON_A;
         // In the ready state the pause is not offered: the first down goes to the new game.
-        const QList<int> presses = {Back, Down, Down, Down, Down, Down, A,    Back, Down,
-                                    Down, Down, Down, Down, Down, Down, Down, Down, A};
+        const QList<int> presses = {Back, Down, Down, Down, Down, Down, Down, A,    Back, Down,
+                                    Down, Down, Down, Down, Down, Down, Down, Down, Down, A};
         int pressed = 0;
         Thumb thumb(pad, [&]() -> int {
-            if (pressed == 7 && window.w.SoundOn()) return -1;
+            if (pressed == 8 && window.w.SoundOn()) return -1;
             return pressed < presses.size() ? presses[pressed++] : -1;
         });
         QTRY_VERIFY_WITH_TIMEOUT(!window.w.isVisible(), 20000);

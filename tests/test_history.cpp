@@ -16,6 +16,32 @@
 
 namespace {
 
+struct Answer {
+    int status = -1;
+    QByteArray out, err;
+};
+
+// The game's copy in `folder` (installed there if need be) run with these
+// arguments, without a display, to its end.
+Answer RunCopy(const QString& folder, const QStringList& arguments) {
+    const QString program = folder + "/wispet";
+    if (!QFile::exists(program)) QFile::copy(WISPET_EXE, program);
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("LANGUAGE", "en");
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(folder);
+    game.start(program, arguments);
+    Answer answer;
+    if (!game.waitForFinished(60000)) return answer;
+    answer.status = game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -2;
+    answer.out = game.readAllStandardOutput();
+    answer.err = game.readAllStandardError();
+    return answer;
+}
+
 // A recording of one of the bot's games, ended at `ended` (an ISO time in
 // UTC), its header's notes followed by `notes`, the rest as recorded.
 QByteArray Fixture(const QString& ended, const QByteArray& notes) {
@@ -58,7 +84,7 @@ class TestHistory : public QObject {
         const QByteArray s = QByteArray::number(header.score);
         const QByteArray at = QFile::encodeName(top.path()) + "/a%25b%09c%0Ad/history/";
 
-        const CopyAnswer history = RunCopy(folder, {"--history"});
+        const Answer history = RunCopy(folder, {"--history"});
         QCOMPARE(history.status, 0);
         QCOMPARE(history.err, QByteArray());
         QCOMPARE(history.out, "2026-12-19T23:10:00.005Z\t" + s + "\t0\t2\t0\t0\t-\tpractice\t" +
@@ -68,13 +94,13 @@ class TestHistory : public QObject {
                                   "2026-12-18T08:00:00.000Z\t" + s + "\t0\t0\t0\t0\t-\tgame\t" +
                                   at + "old.replay\n");
 
-        const CopyAnswer stats = RunCopy(folder, {"--stats"});
+        const Answer stats = RunCopy(folder, {"--stats"});
         QCOMPARE(stats.status, 0);
         QCOMPARE(stats.out, "games\t2\nseconds\t61\nbest_score\t" + s + "\nbest_chain\t3\n" +
                                 "mean_last_10\t" + s + "\nmean_all\t" + s + "\n");
 
         // "last" is the newest game, practice or not.
-        const CopyAnswer check = RunCopy(folder, {"--check-replay", "last"});
+        const Answer check = RunCopy(folder, {"--check-replay", "last"});
         QVERIFY2(check.status == 0, check.out + check.err);
         QCOMPARE(check.out, QByteArray::fromStdString(header.name) + ": recorded " + s +
                                 ", reached " + s + "; as recorded\n");
@@ -102,7 +128,7 @@ class TestHistory : public QObject {
         QFETCH(int, status);
         QFETCH(QByteArray, err);
         QTemporaryDir folder;
-        const CopyAnswer answer = RunCopy(folder.path(), arguments);
+        const Answer answer = RunCopy(folder.path(), arguments);
         QCOMPARE(answer.status, status);
         QCOMPARE(answer.out, QByteArray());
         QCOMPARE(answer.err, err);
@@ -124,13 +150,13 @@ class TestHistory : public QObject {
         QVERIFY(game.Signal(SIGTERM));
         QCOMPARE(game.WaitForExit(), 0);
 
-        const CopyAnswer history = RunCopy(folder.path(), {"--history"});
+        const Answer history = RunCopy(folder.path(), {"--history"});
         const QList<QByteArray> fields = history.out.trimmed().split('\t');
         QCOMPARE(fields.size(), 9);
         QVERIFY2(fields[3].toInt() >= 2, history.out);  // pairs placed
         QCOMPARE(fields[6], QByteArray("-"));
         QCOMPARE(fields[7], QByteArray("game"));
-        const CopyAnswer check = RunCopy(folder.path(), {"--check-replay", "last"});
+        const Answer check = RunCopy(folder.path(), {"--check-replay", "last"});
         QVERIFY2(check.status == 0, check.out + check.err);
         QCOMPARE(check.out,
                  ": recorded " + fields[1] + ", reached " + fields[1] + "; as recorded\n");

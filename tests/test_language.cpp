@@ -19,6 +19,7 @@
 #include "app/controls_box.h"
 #include "app/failure_text.h"
 #include "app/startup/language.h"
+#include "app/startup/refusal_words.h"
 #include "support/file_bytes.h"
 #include "support/menu_watch.h"
 #include "support/scratch_mainform.h"
@@ -226,9 +227,34 @@ class TestLanguage : public QObject {
         SpeakLanguage(LanguageChoice::Desktop);
     }
 
-    // --help and a refused argument speak the language the copy's file
-    // keeps, or the desktop's; the toolkit's own words (its usage line, its
-    // list of options) with it.
+    // A recording's refusal in English is the reader's own words; in
+    // Japanese every one of them is the game's but the system's reason.
+    void refusalWords() {
+        using Kind = RecordingRefusal::Kind;
+        for (int k = 0; k <= static_cast<int>(Kind::TickCannotRun); ++k) {
+            // A line for the text's refusals, now and then.
+            const auto kind = static_cast<Kind>(k);
+            const RecordingRefusal refusal(kind, kind > Kind::TooLarge && k % 2 ? 167 : 0,
+                                           "bogus %1");
+            const QString english = QString::fromStdString(RefusalText(refusal));
+            SpeakLanguage(LanguageChoice::English);
+            QCOMPARE(RefusalWords(refusal), english);
+            SpeakLanguage(LanguageChoice::Japanese);
+            const QString japanese = RefusalWords(refusal);
+            const QString what =
+                QString::fromStdString(RefusalText(RecordingRefusal(kind, 0, refusal.detail)));
+            if (kind == Kind::FileUnreadable)
+                QCOMPARE(japanese, english);
+            else
+                QVERIFY2(!japanese.contains(what), qPrintable(japanese));
+        }
+        SpeakLanguage(LanguageChoice::Desktop);
+    }
+
+    // --help, a refused argument and --check-replay's refusals (a damaged
+    // recording, a folder, a file that is not there) speak the language the
+    // copy's file keeps, or the desktop's, with the same exit status; the
+    // toolkit's own words (its usage line, its list of options) with them.
     void commandLine_data() {
         QTest::addColumn<QByteArray>("kept");
         QTest::addColumn<Spoken>("spoken");
@@ -246,9 +272,10 @@ class TestLanguage : public QObject {
         QVERIFY(QFile::copy(WISPET_EXE, program));
         if (!kept.isEmpty()) WriteFileBytes(folder.filePath("ini.ini"), kept);
         const bool japanese = spoken == Spoken::Japanese;
-        for (const QString argument : {"--help", "level2"}) {
+        for (const QStringList& arguments :
+             {QStringList{"--help"}, QStringList{"level1", "level2"}}) {
             QProcess game;
-            game.start(program, {argument});
+            game.start(program, arguments);
             QVERIFY(game.waitForFinished(20000));
             const QString out =
                 QString::fromUtf8(game.readAllStandardOutput() + game.readAllStandardError());
@@ -257,10 +284,29 @@ class TestLanguage : public QObject {
             QVERIFY2(
                 out.contains(japanese ? "此ノ説明ヲ出シテ終ワル。" : "Show this help and exit."),
                 qPrintable(out));
-            if (argument == "level2")
-                QVERIFY2(out.contains(japanese ? "余計ナ引数 'level2' ガアリマス。"
-                                               : "Unexpected argument 'level2'."),
+            if (arguments.size() == 2)
+                QVERIFY2(out.contains(japanese ? "余計ナ引数 'level1' ガアリマス。"
+                                               : "Unexpected argument 'level1'."),
                          qPrintable(out));
+        }
+        WriteFileBytes(folder.filePath("cut.replay"), "# wispet recording 2\n# name A\n");
+        QVERIFY(QDir(folder.path()).mkdir("folder.replay"));
+        const QStringList refused[] = {
+            {"cut.replay",
+             japanese ? "2 行目: 頭書キガ途切レテイル" : "line 2: the header is cut short"},
+            {"folder.replay",
+             japanese ? "ファイルデハナク フォルダデス" : "a folder, not a regular file"},
+            {"none.replay", japanese ? "ファイルガアリマセン" : "no such file"},
+        };
+        for (const QStringList& refusal : refused) {
+            QProcess game;
+            game.setWorkingDirectory(folder.path());
+            game.start(program, {"--check-replay", refusal[0]});
+            QVERIFY(game.waitForFinished(20000));
+            const QString err = QString::fromUtf8(game.readAllStandardError());
+            QVERIFY2(err.startsWith(QString("Wispet: %1: %2").arg(refusal[0], refusal[1])),
+                     qPrintable(err));
+            QCOMPARE(game.exitCode(), 2);
         }
         // Answering reads the file and leaves it as it was.
         QCOMPARE(QFile::exists(folder.filePath("ini.ini")), !kept.isEmpty());

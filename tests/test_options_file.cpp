@@ -205,6 +205,9 @@ class TestOptionsFile : public QObject {
                                  << QByteArray("language=en") << QByteArray("language=desktop");
         QTest::newRow("Japanese") << PlayerOptions{.language = LanguageChoice::Japanese}
                                   << QByteArray("language=ja") << QByteArray("language=desktop");
+        QTest::newRow("colour-safe")
+            << PlayerOptions{.colourSafe = true} << QByteArray("colours=safe")
+            << QByteArray("colours=standard");
     }
     void eachOption() {
         QFETCH(PlayerOptions, chosen);

@@ -22,12 +22,13 @@ struct Played {
     HiScoreValues scores{};
 };
 
-Played PlayRecorded(uint32_t seed, int inside, const std::string& name, int32_t tableScore) {
+Played PlayRecorded(uint32_t seed, int inside, const std::string& name, int32_t tableScore,
+                    const std::string& tableName = "Tie") {
     BotGame bot(seed);
     Game& game = bot.game();
     HeadlessHost& host = bot.host();
     host.name = name;
-    game.HiNames.fill("Tie");
+    game.HiNames.fill(tableName);
     game.HiScores.fill(tableScore);
     game.recorder.on = true;
     game.recorder.utcNowMs = [] { return int64_t{1'800'000'000'000}; };
@@ -109,6 +110,23 @@ size_t StartOfLine(const std::string& text, int number) {
 std::string WithoutLine(const std::string& text, int number) {
     const size_t begin = StartOfLine(text, number);
     return text.substr(0, begin) + text.substr(StartOfLine(text, number + 1));
+}
+
+// Every `from` in the text replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The start of a game whose first drop clears the well: a block of colour 1
+// in column 3 of an otherwise empty well, and a pair of colour 1 upright
+// over it; the Enter that starts it is the first event.
+QByteArray ClearingDrop() {
+    QByteArray start = Header(2);
+    for (int row = Board::FirstRow; row <= Board::BottomVisibleRow; ++row)
+        start += "row " + QByteArray::number(row) + (row == 12 ? " ...1..\n" : " ......\n");
+    return start + "piece a 48 -16 1 1\npiece b 48 -32 1 1\nkey enter\n";
 }
 
 }  // namespace
@@ -323,6 +341,103 @@ class TestRecording : public QObject {
                  qPrintable(QString("%1 > %2").arg(replayed.outcome.astrayLine).arg(nextCheck)));
     }
 
+    // An empty name is written as a lone %, in the header, the table's
+    // lines and `named`; one written by the game before (its word left out)
+    // reads too, and so does a file an editor saved with a byte-order mark.
+    void readsEveryWayANameAndAFileCameWritten_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("as the game writes it") << "";
+        QTest::newRow("the empty name left out") << "left out";
+        QTest::newRow("the header's name, its blank gone too") << "bare";
+        QTest::newRow("with a byte-order mark") << "mark";
+        QTest::newRow("with a byte-order mark and CRLF") << "mark crlf";
+    }
+    void readsEveryWayANameAndAFileCameWritten() {
+        QFETCH(QString, change);
+        // A table of entries with an empty name, as a close in the name
+        // dialog leaves one, and one more.
+        const Played played = PlayRecorded(7, Ticks, "", -1, "");
+        std::string text = played.text;
+        for (const char* word : {"\n# name %\n", "\nhi 0 % ", "\nnamed %\n"})
+            QVERIFY2(text.find(word) != std::string::npos, word);
+        if (change.startsWith("left out") || change == "bare") {
+            text = Replaced(Replaced(Replaced(text, " % ", "  "), "\nnamed %\n", "\nnamed \n"),
+                            "\n# name %\n", change == "bare" ? "\n# name\n" : "\n# name \n");
+            QVERIFY(text.find('%') == std::string::npos);
+        }
+        if (change.contains("crlf")) text = Replaced(text, "\n", "\r\n");
+        if (change.startsWith("mark")) text = "\xEF\xBB\xBF" + text;
+        RecordingHeader header;
+        std::string error;
+        QVERIFY2(ReadRecordingHeader(text, header, error), error.c_str());
+        QCOMPARE(header.name, std::string());
+        const Replayed replayed = ReplayText(text);
+        QVERIFY2(replayed.loaded, replayed.error.c_str());
+        QVERIFY(replayed.outcome.AsRecorded(played.score));
+        QVERIFY(replayed.names == played.names);
+        QCOMPARE(replayed.names[0], std::string());
+    }
+
+    // The recordings kept beside the fuzzer play as they always did: one of
+    // a real game, the bot's, one cut short, and one the game wrote before
+    // an empty name had a spelling.
+    void keptRecordingsPlay_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("astrayLine");
+        QTest::newRow("a real game") << "real-game.replay" << 0;
+        QTest::newRow("the bot's") << "bot-game.replay" << 0;
+        QTest::newRow("the bot's, busy inside chains") << "busy-bot-game.replay" << 0;
+        QTest::newRow("cut short") << "cut-bot-game.replay" << 177;
+        QTest::newRow("empty names left out") << "empty-names-left-out.replay" << 0;
+    }
+    void keptRecordingsPlay() {
+        QFETCH(QString, file);
+        QFETCH(int, astrayLine);
+        QFile kept(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../tools/fuzz/replays/") + file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const Replayed replayed = ReplayText(kept.readAll().toStdString());
+        QVERIFY2(replayed.loaded, replayed.error.c_str());
+        QCOMPARE(replayed.outcome.astrayLine, astrayLine);
+        if (astrayLine == 0) QVERIFY(replayed.outcome.ended && replayed.outcome.wellAsRecorded);
+    }
+
+    // Nested events belong to the next event line, whatever lines for it
+    // come between, and run at its points in their order, each once its
+    // point has come. The drop's chain clears the well at its first point: a
+    // tick there ends the game; a close there first stops it.
+    void nestedEventsRunAtTheirPoints_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("a close at the first point")
+            << QByteArray("nested 1 close\n") << true << false;
+        QTest::newRow("a clock line between")
+            << QByteArray("nested 1 close\nclock 5\n") << true << false;
+        QTest::newRow("a named line between")
+            << QByteArray("nested 1 close\nnamed X\n") << true << false;
+        QTest::newRow("reads between")
+            << QByteArray("nested 1 close\nreads 5 6\n") << true << false;
+        QTest::newRow("a tick at the first point, then the close")
+            << QByteArray("nested tick\nnested 1 close\n") << true << true;
+        QTest::newRow("the close, then a tick without a point")
+            << QByteArray("nested 1 close\nnested tick\n") << true << false;
+        QTest::newRow("a later point written first")
+            << QByteArray("nested 3 tick\nnested 1 close\n") << true << false;
+    }
+    void nestedEventsRunAtTheirPoints() {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, dropped);
+        QFETCH(bool, ended);
+        ScenarioHost host(nullptr);
+        Replay replay(host);
+        std::string error;
+        QVERIFY2(replay.Load((ClearingDrop() + lines + "key down\n").toStdString(), error),
+                 error.c_str());
+        QVERIFY2(replay.Play(error), error.c_str());
+        QCOMPARE(replay.game().CountBlocks() == 0, dropped);
+        QCOMPARE(replay.Result().ended, ended);
+    }
+
     // Whatever a file holds, it is refused with the line, or played within
     // bounds; nothing crashes and nothing hangs.
     void badRecordingsAreRefused_data() {
@@ -355,6 +470,18 @@ class TestRecording : public QObject {
                                               << "line 19: not a line";
         QTest::newRow("too large")
             << QByteArray(int(LargestRecording) + 1, '#') << "larger than 4 MiB";
+        QTest::newRow("a byte-order mark on a later line")
+            << QByteArray("# wispet recording 1\n\xEF\xBB\xBF# name A\n")
+            << "line 2: the header is cut short";
+        QTest::newRow("UTF-16's byte-order mark")
+            << QByteArray("\xFF\xFE") + header << "line 1: not a recording";
+        QTest::newRow("two byte-order marks")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + header << "line 1: not a recording";
+        QTest::newRow("a name of a lone % with more")
+            << QByteArray("# wispet recording 2\n# name %%\n")
+            << "line 2: a name that cannot be read";
+        QTest::newRow("a table line without its score") << header + "hi 3 A\ntick\n"
+                                                        << "line 19: not a line";
     }
     void badRecordingsAreRefused() {
         QFETCH(QByteArray, text);

@@ -11,8 +11,18 @@
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/game_copy.h"
+#include "support/program_answer.h"
 
 namespace {
+
+// The game's copy in `folder` run with these arguments, to its end.
+Answer RunCopy(const QString& folder, const QStringList& arguments, const QString& display = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    if (!display.isEmpty()) env.insert("DISPLAY", display);
+    return RunProgram(folder + "/wispet", folder, arguments, env);
+}
 
 QStringList Recordings(const QString& folder) {
     return QDir(folder + "/recordings").entryList({"*.replay"}, QDir::Files);
@@ -57,10 +67,10 @@ class TestReplays : public QObject {
         QVERIFY(game.EnterName(dialog, QString::fromUtf8("R😀")));
         QTRY_COMPARE(Recordings(folder.path()).size(), 1);
 
-        CopyAnswer check = RunCopy(folder.path(), {"--check-replay", "1"});
-        QVERIFY2(check.status == 0, check.out + check.err);
+        Answer check = RunCopy(folder.path(), {"--check-replay", "1"});
+        QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
         const QString score = TableIn(game.iniPath()).first().section(':', 1);
-        QCOMPARE(QString::fromUtf8(check.out),
+        QCOMPARE(check.out,
                  QString::fromUtf8("R😀: recorded %1, reached %1; as recorded\n").arg(score));
 
         const QString exported = folder.filePath("shared.replay");
@@ -76,12 +86,12 @@ class TestReplays : public QObject {
             .replace("\nkey swap\n", "\nkey right\n");
         WriteFileBytes(folder.filePath("changed.replay"), text);
         check = RunCopy(folder.path(), {"--check-replay", "changed.replay"});
-        QVERIFY2(check.status == 1, check.out + check.err);
-        QVERIFY2(check.out.contains("goes astray at line"), check.out);
+        QVERIFY2(check.status == 1, qPrintable(check.out + check.err));
+        QVERIFY2(check.out.contains("goes astray at line"), qPrintable(check.out));
         WriteFileBytes(folder.filePath("cut.replay"), FileBytes(exported).left(60));
         check = RunCopy(folder.path(), {"--check-replay", "cut.replay"});
         QCOMPARE(check.status, 2);
-        QVERIFY2(check.err.contains("cut.replay: line "), check.err);
+        QVERIFY2(check.err.contains("cut.replay: line "), qPrintable(check.err));
 
         game.ClickClose();
         QCOMPARE(game.WaitForExit(), 0);
@@ -107,6 +117,47 @@ class TestReplays : public QObject {
         QVERIFY(watch.waitForFinished(20000));
         QCOMPARE(watch.exitCode(), 0);
         QCOMPARE(FileBytes(game.iniPath()), table);
+    }
+
+    // An entry with an empty name, as a new player's table may hold one,
+    // and one a close in the name dialog leaves: every game's recording
+    // plays all the same, though the table it started from names it, and
+    // so does the recording of the game that left one.
+    void anEmptyNameInTheTable() {
+        QTemporaryDir folder;
+        WriteFileBytes(folder.filePath("ini.ini"), "[HiScore]\nname0=\nscore0=-1\n");
+        {
+            GameCopy game(folder.path(), display_.name());
+            QVERIFY(game.Start());
+            const QString dialog = game.PlayToTheNameDialog();
+            QVERIFY2(!dialog.isEmpty(), "the name dialog never opened");
+            QVERIFY(game.EnterName(dialog, "New"));
+            QTRY_COMPARE(Recordings(folder.path()).size(), 1);
+            const Answer check = RunCopy(folder.path(), {"--check-replay", "1"});
+            QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+            QVERIFY2(check.out.startsWith("New: recorded "), qPrintable(check.out));
+            // Closed in the next dialog, it keeps the name entered last.
+            QVERIFY(!game.PlayToTheNameDialog().isEmpty());
+            QVERIFY(game.Signal(SIGTERM));
+            QCOMPARE(game.WaitForExit(), 0);
+        }
+        {
+            GameCopy game(folder.path(), display_.name());
+            QVERIFY(game.Start());
+            QVERIFY2(!game.PlayToTheNameDialog().isEmpty(), "the name dialog never opened");
+            QVERIFY(game.Signal(SIGTERM));  // no name entered yet in this run: an empty one
+            QCOMPARE(game.WaitForExit(), 0);
+        }
+        QCOMPARE(Recordings(folder.path()).size(), 3);
+        QStringList played;
+        for (int place = 1; place <= HiScoreEntries; ++place) {
+            const Answer check = RunCopy(folder.path(), {"--check-replay", QString::number(place)});
+            if (check.err.contains("has no recording")) continue;
+            QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+            played << check.out.section(':', 0, 0);
+        }
+        played.sort();
+        QCOMPARE(played, QStringList({"", "New", "New"}));
     }
 
     // With the recordings' disk full, the score is kept all the same, and

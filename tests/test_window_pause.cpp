@@ -83,6 +83,8 @@ QStringList MenuEntries(const QString& pause, const Tmainform& window) {
         entries << QString("%1倍(&%1)").arg(scale) + (scale == 1 ? "\tCtrl+0" : "") +
                        (scale == window.WindowScale() ? " (checked)" : "");
     return entries << QString("全画面(&F)\tF11") + (window.Fullscreen() ? " (checked)" : "")
+                   << QString("見分ケ易イ色(&O)") +
+                          (window.CurrentLook() == Look::ColourSafe ? " (checked)" : "")
                    << QString("音(&M)\tM") + (window.SoundOn() ? " (checked)" : "") << "言語(&L)"
                    << "キー・ボタン(&K)…"
                    << "遊ビ方ト版(&H)…\tF1"

@@ -175,6 +175,27 @@ class Player {
     QElapsedTimer clock_;
 };
 
+// The widths of the blank columns between the glyphs of `label`, from the
+// left: the label drawn over the window against the window without it.
+QList<int> InkGaps(QWidget& window, QLabel& label) {
+    const QRect place = label.geometry();
+    const QImage with = window.grab(place).toImage();
+    label.hide();
+    const QImage without = window.grab(place).toImage();
+    label.show();
+    QList<int> gaps;
+    int last = -1;
+    for (int x = 0; x < with.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < with.height() && !ink; ++y)
+            ink = with.pixel(x, y) != without.pixel(x, y);
+        if (!ink) continue;
+        if (last >= 0 && x > last + 1) gaps.append(x - last - 1);
+        last = x;
+    }
+    return gaps;
+}
+
 }  // namespace
 
 class TestWindowRecording : public QObject {
@@ -232,15 +253,31 @@ class TestWindowRecording : public QObject {
         chooser.stop();
         QVERIFY(w.watch.Watching());
         QVERIFY(w.Paused());
-        const auto mark = [&] {
-            for (const QLabel* label : w.findChildren<QLabel*>())
+        const auto markLabel = [&]() -> QLabel* {
+            for (QLabel* label : w.findChildren<QLabel*>())
                 if (label->isVisible() && label->text().endsWith(QString::fromUtf8("×")))
-                    return label->text();
-            return QString();
+                    return label;
+            return nullptr;
+        };
+        const auto mark = [&] {
+            return markLabel() ? markLabel()->text().simplified() : QString();
         };
         QCOMPARE(mark(), QString::fromUtf8("▶ 1×"));
         QTest::keyClick(&w, Qt::Key_Right);
         QCOMPARE(mark(), QString::fromUtf8("▶ 2×"));
+        // Held, its two bars stand together and clear of the speed, at 1x and 3x.
+        for (const int scale : {1, 3}) {
+            w.SetWindowScale(scale);
+            QTest::keyClick(&w, Qt::Key_P);
+            QCOMPARE(mark(), QString::fromUtf8("❚❚ 2×"));
+            const QList<int> gaps = InkGaps(w, *markLabel());
+            QTest::keyClick(&w, Qt::Key_P);
+            QVERIFY2(
+                gaps.size() >= 2 && gaps[1] * 2 > gaps[0] * 3,
+                qPrintable(QString("the gaps between the mark's glyphs at %1x: ").arg(scale) +
+                           QString::number(gaps.value(0)) + ", " + QString::number(gaps.value(1))));
+        }
+        w.SetWindowScale(1);
         // Over the well, in the window and in fullscreen, where the game
         // is shown in the middle of the screen.
         const auto markOverTheWell = [&] {

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>Animation</name>
+    <message>
+        <source>the scale is a whole number from 1 to 8: %1</source>
+        <extracomment>ja: 大キサハ 1 カラ 8 マデノ整数: %1</extracomment>
+        <translation>the scale is a whole number from 1 to 8: %1</translation>
+    </message>
+    <message>
+        <source>the speed is 1, 2, 4 or 8: %1</source>
+        <extracomment>ja: 速サハ 1、2、4 又ハ 8: %1</extracomment>
+        <translation>the speed is 1, 2, 4 or 8: %1</translation>
+    </message>
+    <message>
+        <source>%1: no such folder: %2</source>
+        <extracomment>ja: %1: 其ノ様ナ フォルダー ハアリマセン: %2</extracomment>
+        <translation>%1: no such folder: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a GIF picture: it is left as it is</source>
+        <extracomment>ja: %1: GIF 画像デハナイノデ、其ノママニシマス</extracomment>
+        <translation>%1: not a GIF picture: it is left as it is</translation>
+    </message>
+</context>
+<context>
     <name>BindingsDialog</name>
     <message>
         <source>%1 is the button of “%2” already: give that one another button first.</source>
@@ -39,14 +62,14 @@
         <translation>Arrows</translation>
     </message>
     <message>
-        <source>Enter or A: change · Delete or X: clear · Escape or B: close</source>
-        <extracomment>ja: Enter 又ハ A: 替エル・Delete 又ハ X: 消ス・Escape 又ハ B: 閉ジル</extracomment>
-        <translation>Enter or A: change · Delete or X: clear · Escape or B: close</translation>
-    </message>
-    <message>
         <source>Every key and button is back at its default.</source>
         <extracomment>ja: 全テノキー・ボタンヲ元ニ戻シタ。</extracomment>
         <translation>Every key and button is back at its default.</translation>
+    </message>
+    <message>
+        <source>Enter or A: change · Delete or X: clear · Escape or B: close</source>
+        <extracomment>ja: Enter 又ハ A: 替エル・Delete 又ハ X: 消ス・Escape 又ハ B: 閉ジル</extracomment>
+        <translation>Enter or A: change · Delete or X: clear · Escape or B: close</translation>
     </message>
     <message>
         <source>Press the new button for “%1”; a key leaves it as it was.</source>
@@ -132,9 +155,44 @@
         <translation>Start fullscreen.</translation>
     </message>
     <message>
-        <source>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, or a FILE.</source>
-        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE。</extracomment>
-        <translation>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, or a FILE.</translation>
+        <source>Print the recording as one line of text (wispet:...), to paste where a file cannot go.</source>
+        <extracomment>ja: 記録ヲ一行ノ符号 (wispet:…) ニシテ出ス。貼リ付ケテ渡セル。</extracomment>
+        <translation>Print the recording as one line of text (wispet:...), to paste where a file cannot go.</translation>
+    </message>
+    <message>
+        <source>Write the game as an animated GIF picture to OUT.gif.</source>
+        <extracomment>ja: 記録ヲ動ク GIF 画像ニシテ OUT.gif ニ書キ出ス。</extracomment>
+        <translation>Write the game as an animated GIF picture to OUT.gif.</translation>
+    </message>
+    <message>
+        <source>With --export-animation: the picture S times enlarged (1 to 8; 1 unless given).</source>
+        <extracomment>ja: GIF ノ大キサ: S 倍 (1 カラ 8、既定 1)。</extracomment>
+        <translation>With --export-animation: the picture S times enlarged (1 to 8; 1 unless given).</translation>
+    </message>
+    <message>
+        <source>With --export-animation: X times the game&apos;s pace (1, 2, 4 or 8; 1 unless given).</source>
+        <extracomment>ja: GIF ノ速サ: 遊戯ノ X 倍 (1、2、4 又ハ 8、既定 1)。</extracomment>
+        <translation>With --export-animation: X times the game&apos;s pace (1, 2, 4 or 8; 1 unless given).</translation>
+    </message>
+    <message>
+        <source>--export-replay and --export-animation go one at a time.</source>
+        <extracomment>ja: --export-replay ト --export-animation ハ一ツズツ。</extracomment>
+        <translation>--export-replay and --export-animation go one at a time.</translation>
+    </message>
+    <message>
+        <source>--export-animation takes N or a FILE, and OUT.gif.</source>
+        <extracomment>ja: --export-animation ニハ N 又ハ FILE ト OUT.gif ガ要リマス。</extracomment>
+        <translation>--export-animation takes N or a FILE, and OUT.gif.</translation>
+    </message>
+    <message>
+        <source>--scale and --speed go with --export-animation.</source>
+        <extracomment>ja: --scale ト --speed ハ --export-animation ト共ニ。</extracomment>
+        <translation>--scale and --speed go with --export-animation.</translation>
+    </message>
+    <message>
+        <source>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, a FILE, or a code (wispet:...). A FILE alone does the same.</source>
+        <extracomment>ja: 記録ヲ窓デ観ル: N ハ表ノ順位 (1 カラ 6)、last ハ最後ノ遊戯、又ハ記録ノ FILE、又ハ記録ノ符号 (wispet:…)。FILE 一ツダケデモ同ジ。</extracomment>
+        <translation>Watch a recording in the window: N, an entry of the table (1 to 6), last, the last game played, a FILE, or a code (wispet:...). A FILE alone does the same.</translation>
     </message>
     <message>
         <source>Write the recording of entry N, or of the last game, to FILE, to share it.</source>
@@ -627,6 +685,74 @@
     </message>
 </context>
 <context>
+    <name>GamesView</name>
+    <message>
+        <source>practice</source>
+        <extracomment>ja: 練習</extracomment>
+        <translation>practice</translation>
+    </message>
+    <message>
+        <source>The last 50 games</source>
+        <extracomment>ja: 最近 50 遊戯ノ点</extracomment>
+        <translation>The last 50 games</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>ja: 終ワリ</extracomment>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>ja: 点</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>ja: 長サ</extracomment>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>ja: 表</extracomment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>ja: 遊ンダ数</extracomment>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <extracomment>ja: 遊ンダ時間</extracomment>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <extracomment>ja: 最高点</extracomment>
+        <translation>Best score</translation>
+    </message>
+    <message>
+        <source>Best chain</source>
+        <extracomment>ja: 最長ノ連鎖</extracomment>
+        <translation>Best chain</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <extracomment>ja: 最近 10 遊戯ノ平均</extracomment>
+        <translation>Mean of the last 10</translation>
+    </message>
+    <message>
+        <source>Mean of all</source>
+        <extracomment>ja: 全テノ平均</extracomment>
+        <translation>Mean of all</translation>
+    </message>
+    <message>
+        <source>Practice not counted</source>
+        <extracomment>ja: 練習ハ数ニ入ラナイ</extracomment>
+        <translation>Practice not counted</translation>
+    </message>
+</context>
+<context>
     <name>Identity</name>
     <message>
         <source>falling-pair puzzle game with little night creatures</source>
@@ -642,9 +768,9 @@
         <translation>The recording of this score was not kept either.</translation>
     </message>
     <message>
-        <source>The score is kept, but its recording could not be written:</source>
-        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン:</extracomment>
-        <translation>The score is kept, but its recording could not be written:</translation>
+        <source>The score is kept, but its recording could not be written. It will be tried again when the game closes:</source>
+        <extracomment>ja: 点ハ残シマシタガ、ソノ記録ハ書キ込メマセン。遊戯ヲ閉ジル時ニモウ一度試シマス:</extracomment>
+        <translation>The score is kept, but its recording could not be written. It will be tried again when the game closes:</translation>
     </message>
 </context>
 <context>
@@ -703,6 +829,21 @@
         <source>&amp;Fullscreen</source>
         <extracomment>ja: 全画面(&amp;F)</extracomment>
         <translation>&amp;Fullscreen</translation>
+    </message>
+    <message>
+        <source>C&amp;olour-safe</source>
+        <extracomment>ja: 見分ケ易イ色(&amp;O)</extracomment>
+        <translation>C&amp;olour-safe</translation>
+    </message>
+    <message>
+        <source>&amp;Last game</source>
+        <extracomment>ja: 最後ノ遊戯(&amp;L)</extracomment>
+        <translation>&amp;Last game</translation>
+    </message>
+    <message>
+        <source>&amp;Games…</source>
+        <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
+        <translation>&amp;Games…</translation>
     </message>
     <message>
         <source>&amp;Keys and buttons…</source>
@@ -764,6 +905,84 @@
         <source>no games kept</source>
         <extracomment>ja: 残シタ遊戯ハアリマセン</extracomment>
         <translation>no games kept</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>no such file</source>
+        <extracomment>ja: ファイルガアリマセン</extracomment>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>not a recording of Wispet&apos;s</source>
+        <extracomment>ja: Wispet ノ記録デハナイ</extracomment>
+        <translation>not a recording of Wispet&apos;s</translation>
+    </message>
+    <message>
+        <source>a recording of a newer format (%1) than this game reads (%2)</source>
+        <extracomment>ja: 此ノ遊戯ガ読ム形式 (%2) ヨリ新シイ形式 (%1) ノ記録</extracomment>
+        <translation>a recording of a newer format (%1) than this game reads (%2)</translation>
+    </message>
+    <message>
+        <source>a name that cannot be read</source>
+        <extracomment>ja: 読メナイ名前</extracomment>
+        <translation>a name that cannot be read</translation>
+    </message>
+    <message>
+        <source>a score that cannot be read</source>
+        <extracomment>ja: 読メナイ点</extracomment>
+        <translation>a score that cannot be read</translation>
+    </message>
+    <message>
+        <source>a row of the well that cannot be read</source>
+        <extracomment>ja: 読メナイ井戸ノ段</extracomment>
+        <translation>a row of the well that cannot be read</translation>
+    </message>
+    <message>
+        <source>the header is cut short: it lacks the name, the score or the well</source>
+        <extracomment>ja: 頭書キガ途切レテイル: 名前、点、井戸ノ何レカガ無イ</extracomment>
+        <translation>the header is cut short: it lacks the name, the score or the well</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 bytes</source>
+        <extracomment>ja: %1 バイトヨリ長イ行</extracomment>
+        <translation>a line longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>a time that cannot be read</source>
+        <extracomment>ja: 読メナイ時刻</extracomment>
+        <translation>a time that cannot be read</translation>
+    </message>
+    <message>
+        <source>more ticks than a game can hold</source>
+        <extracomment>ja: 遊戯ニ収マラナイ程多クノ刻ミ</extracomment>
+        <translation>more ticks than a game can hold</translation>
+    </message>
+    <message>
+        <source>a time out of range</source>
+        <extracomment>ja: 範囲外ノ時刻</extracomment>
+        <translation>a time out of range</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <extracomment>ja: 空ノ行</extracomment>
+        <translation>an empty line</translation>
+    </message>
+    <message>
+        <source>not a line of a recording: %1</source>
+        <extracomment>ja: 記録ノ行デハナイ: %1</extracomment>
+        <translation>not a line of a recording: %1</translation>
+    </message>
+    <message>
+        <source>a tick that cannot run</source>
+        <extracomment>ja: 進メナイ刻ミ</extracomment>
+        <translation>a tick that cannot run</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>ja: %1 行目: %2</extracomment>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 </TS>

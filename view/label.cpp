@@ -2,16 +2,20 @@
 
 #include <QPainter>
 
+QFont TLabel::InDevicePixels(QFont font) const {
+    const qreal scale = devicePixelRatioF();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 void TLabel::paintEvent(QPaintEvent*) {
     const qreal scale = devicePixelRatioF();
     QPainter painter(this);
     painter.scale(1 / scale, 1 / scale);
-    QFont scaled = font();
-    if (scaled.pixelSize() > 0)
-        scaled.setPixelSize(qRound(scaled.pixelSize() * scale));
-    else
-        scaled.setPointSizeF(scaled.pointSizeF() * scale);
-    painter.setFont(scaled);
+    painter.setFont(InDevicePixels(font()));
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect area(0, 0, qRound(width() * scale), qRound(height() * scale));
     painter.drawText(area, static_cast<int>(alignment()), text());

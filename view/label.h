@@ -12,4 +12,6 @@ class TLabel : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The font at the size its glyphs have in device pixels.
+    QFont InDevicePixels(QFont font) const;
 };

@@ -9,6 +9,7 @@
 #include "view/picture.h"
 #include "view/skin.h"
 #include "view/speedbutton.h"
+#include "view/table_names.h"
 
 namespace {
 
@@ -75,8 +76,10 @@ MainControls CreateMainControls(QWidget* form) {
     c.Image3 = Picture(form, "Image3", WithTransparentKey(LoadArt("image3.xpm")), false);
     c.labels =
         MakeLabel(form, "labels", QString::fromUtf8(PromptText), Qt::AlignHCenter | Qt::AlignTop);
-    c.Labelhn = MakeLabel(form, "Labelhn", QString(), Qt::AlignLeft | Qt::AlignTop);
+    auto* names = MakeLabel<TTableNames>(form, "Labelhn", QString(), Qt::AlignLeft | Qt::AlignTop);
+    c.Labelhn = names;
     c.Labelhs = MakeLabel(form, "Labelhs", QString(), Qt::AlignRight | Qt::AlignTop);
+    names->KeepClearOf(c.Labelhs, NamesColumn);
     c.Label2 =
         MakeLabel(form, "Label2", QString::fromUtf8(GameOverText), Qt::AlignHCenter | Qt::AlignTop);
     c.deathbar = Picture(form, "deathbar");

@@ -14,6 +14,10 @@ class TImage : public QWidget {
     QImage& picture() { return picture_; }
     const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture) { picture_ = picture; }
+    // Shows `next` in place of the picture, on screen before it returns.
+    // Only the part that differs from the picture shown is copied and
+    // painted again: a picture that is already shown costs no drawing.
+    void ShowAtOnce(const QImage& next);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,3 +25,8 @@ class TImage : public QWidget {
   private:
     QImage picture_;
 };
+
+// The smallest rectangle that holds every pixel in which `shown` and `next`
+// differ; empty where they are alike, and the whole of `next` where their
+// sizes or formats differ or their pixels are not 32 bits.
+QRect ChangedArea(const QImage& shown, const QImage& next);

@@ -7,10 +7,6 @@
 
 class QWidget;
 
-// What a window manager's frame may take around a box of the game's: its
-// title bar and edges.
-constexpr QSize WindowFrameAllowance(16, 48);
-
 // Where the top left corner of a window of `size` goes on a screen's
 // available `area`: its centre on `centre` (a pixel, as QRect::center gives
 // it), or on the middle of the area, and moved as little as it takes to lie

@@ -26,7 +26,8 @@ inline constexpr std::array<ControlPlace, 17> MainWindowPlaces{{
     {"next2", QRect(92, 21, 16, 16)},
     {"Image3", QRect(48, 25, 24, 11)},
     {"labels", QRect(10, 128, 99, 12)},
-    {"Labelhn", QRect(12, 104, 28, 137)},
+    // Its names in a column NamesColumn wide; a wider name takes the room its score leaves.
+    {"Labelhn", QRect(12, 104, 97, 137)},
     {"Labelhs", QRect(44, 104, 65, 137)},
     {"Label2", QRect(8, 72, 105, 12)},
     {"deathbar", QRect(12, 26, 28, 9)},
@@ -35,6 +36,9 @@ inline constexpr std::array<ControlPlace, 17> MainWindowPlaces{{
     {"Label3", QRect(12, 97, 96, 12)},
     {"Label4", QRect(12, 115, 96, 12)},
 }};
+
+// The width of the high-score table's column of names, from the left of Labelhn.
+inline constexpr int NamesColumn = 28;
 
 inline constexpr std::array<ControlPlace, 6> NameDialogPlaces{{
     {"Image1", QRect(0, 0, 161, 129)},

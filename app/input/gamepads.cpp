@@ -234,10 +234,12 @@ void Gamepads::Close(PadId id) {
     if (pad == pads_.end()) return;
     if (held_ && held_->pad == id) held_.reset();
     if (speaker_ == id) speaker_.reset();
+    const bool pushedLast = pushedLast_ == id;
+    if (pushedLast) pushedLast_.reset();
     nodes_.Forget(id);
     sdl_->GameControllerClose(pad->second.controller);
     pads_.erase(pad);
-    if (handlers_.unplugged) handlers_.unplugged();
+    if (handlers_.unplugged) handlers_.unplugged(pushedLast);
 }
 
 void Gamepads::Button(PadId id, int button, bool down) {
@@ -302,6 +304,7 @@ bool Gamepads::Heard(PadId id) {
 void Gamepads::Push(PadId id, bool stick, PadButton button) {
     if (holding_ || !handlers_.inFront() || !Heard(id)) return;
     if (IsDirection(button)) held_ = Held{id, stick, button, Clock::now() + RepeatDelay};
+    pushedLast_ = id;
     Dispatch({button, false});
 }
 

@@ -69,8 +69,9 @@ class Gamepads : public QObject {
     struct Handlers {
         std::function<bool()> inFront;  // one of the game's windows is the active one
         std::function<void(PadPress)> pressed;
-        std::function<void()> unplugged;  // a connected controller has gone
-        std::function<bool()> inPlay;     // a game runs and is not paused
+        // A connected controller has gone; whether it was the one that pushed last.
+        std::function<void(bool pushedLast)> unplugged;
+        std::function<bool()> inPlay;  // a game runs and is not paused
     };
     explicit Gamepads(Handlers handlers);
     ~Gamepads() override;
@@ -137,6 +138,7 @@ class Gamepads : public QObject {
     std::map<PadId, Pad> pads_;
     std::optional<Held> held_;
     std::optional<PadId> speaker_;
+    std::optional<PadId> pushedLast_;
     Clock::time_point spokeAt_;
     Clock::time_point frame_;  // the next read in play, on a 60 Hz grid
     PadNodes nodes_;

@@ -9,3 +9,8 @@
 // a word to the player. Where no display can be opened at all, the program
 // says so in one line and ends with status 1.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
+
+// The application object for drawing the game's pictures without a window:
+// on the offscreen window system at the game's own pixel sizes, whatever the
+// desktop or the environment asks, so that no display is needed.
+std::unique_ptr<QApplication> OpenOffscreenApplication(int& argc, char** argv);

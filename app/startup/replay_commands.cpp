@@ -5,11 +5,13 @@
 #include <optional>
 
 #include "app/startup/identity.h"
+#include "app/startup/refusal_words.h"
 #include "game/replay.h"
 #include "records/recordings/game_history.h"
+#include "records/recordings/recording_export.h"
 #include "records/recordings/recording_shelf.h"
 #include "records/recordings/recordings_place.h"
-#include "records/settings/inifile.h"
+#include "records/recordings/share_code.h"
 #include "records/settings/settings_place.h"
 
 namespace {
@@ -23,7 +25,15 @@ struct Recordings {
     Q_DECLARE_TR_FUNCTIONS(Recordings)
 };
 
+// A code is named by its first characters: the whole of it may fill screens.
+constexpr int CodeShownAs = 16;
+
 }  // namespace
+
+QString RecordingShownAs(const QString& which) {
+    if (!IsShareCode(which.toStdString()) || which.size() <= CodeShownAs) return which;
+    return which.left(CodeShownAs) + QString::fromUtf8("…");
+}
 
 std::optional<std::string> RecordingPathNamed(const QString& which, std::string& why) {
     if (which == LastGameWord) {
@@ -56,15 +66,27 @@ std::optional<std::string> RecordingPathNamed(const QString& which, std::string&
 }
 
 bool FindRecording(const QString& which, std::string& text, std::string& why) {
-    const std::optional<std::string> path = RecordingPathNamed(which, why);
-    if (!path) return false;
     std::string reason;
+    RecordingRefusal refusal;
     RecordingHeader header;
-    if (!ReadRecordingFile(*path, text, reason) || !ReadRecordingHeader(text, header, reason)) {
-        why = *path + ": " + reason;
+    if (IsShareCode(which.toStdString())) {
+        if (!ReadShareCode(which.toStdString(), text, reason))
+            why = RecordingShownAs(which).toStdString() + ": " + reason;
+        else if (ReadRecordingHeader(text, header, refusal))
+            return true;
+        else
+            why =
+                RecordingShownAs(which).toStdString() + ": " + RefusalWords(refusal).toStdString();
         return false;
     }
-    return true;
+    const std::optional<std::string> path = RecordingPathNamed(which, why);
+    if (!path) return false;
+    if (!ReadRecordingFile(*path, text, reason))
+        refusal = FileRefusal(reason);
+    else if (ReadRecordingHeader(text, header, refusal))
+        return true;
+    why = *path + ": " + RefusalWords(refusal).toStdString();
+    return false;
 }
 
 int CheckReplay(const QString& which) {
@@ -73,10 +95,11 @@ int CheckReplay(const QString& which) {
         Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
         return 2;
     }
-    ScenarioHost host(nullptr);
-    Replay replay(host);
-    if (!replay.Load(text, why) || !replay.Play(why)) {
-        Say(stderr, QString("%1: %2: %3").arg(ProgramName, which, QString::fromStdString(why)));
+    Replay replay;
+    RecordingRefusal refusal;
+    if (!replay.Load(text, refusal) || !replay.Play(refusal)) {
+        Say(stderr,
+            QString("%1: %2: %3").arg(ProgramName, RecordingShownAs(which), RefusalWords(refusal)));
         return 2;
     }
     const RecordingHeader& header = replay.header();
@@ -109,13 +132,19 @@ int ExportReplay(const QString& which, const QString& file) {
         Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
         return 2;
     }
-    try {
-        TIniFile(file.toStdString()).Update([&](std::string& out) { out = text; });
-    } catch (const IniWriteError& error) {
-        Say(stderr, QString("%1: %2")
-                        .arg(ProgramName, QString::fromStdString(error.what()))
-                        .replace('\n', ": "));
+    if (!ExportRecordingFile(file.toStdString(), text, why)) {
+        Say(stderr, QString("%1: %2: %3").arg(ProgramName, file, QString::fromStdString(why)));
         return 2;
     }
+    return 0;
+}
+
+int PrintShareCode(const QString& which) {
+    std::string text, why;
+    if (!FindRecording(which, text, why)) {
+        Say(stderr, QString("%1: %2").arg(ProgramName, QString::fromStdString(why)));
+        return 2;
+    }
+    std::fputs((ShareCode(text) + "\n").c_str(), stdout);
     return 0;
 }

@@ -5,17 +5,20 @@
 #include <string>
 
 // The command line's recordings: N, the place of an entry in the table as
-// shown (1 the top); "last", the last game kept in the history; or the path
-// of a recording file (a file named "last" or "3" is given as "./last").
+// shown (1 the top); "last", the last game kept in the history; a code of a
+// recording ("wispet:..."); or the path of a recording file (a file named
+// "last" or "3" is given as "./last").
 inline const QString LastGameWord = QStringLiteral("last");
 
-// The path of that recording; nothing, with `why` in one line, when the
-// table or the history holds none.
+// The path of that recording, for all but a code; nothing, with `why` in
+// one line, when the table or the history holds none.
 std::optional<std::string> RecordingPathNamed(const QString& which, std::string& why);
 
-// The text of that recording; false with `why`, in one line that names the
-// file (and the line) where it could not be read.
+// The text of that recording; false with `why`, in one line in the game's
+// language that names the file (and the line) where it could not be read.
 bool FindRecording(const QString& which, std::string& text, std::string& why);
+// How the messages name that recording: as given, a code cut short.
+QString RecordingShownAs(const QString& which);
 
 // --check-replay: plays it without a window and prints one line, the name,
 // the recorded score and the score reached. 0 when it reaches the recorded
@@ -23,5 +26,11 @@ bool FindRecording(const QString& which, std::string& text, std::string& why);
 // recording or it cannot be read.
 int CheckReplay(const QString& which);
 
-// --export-replay: writes that recording to `file`. 0 once written, 2 when not.
+// --export-replay: writes that recording to `file`; a file there that is no
+// recording, or a folder that does not exist, is refused. 0 once written, 2
+// when not.
 int ExportReplay(const QString& which, const QString& file);
+
+// --share-code: prints the recording's code, one line. 0 once printed, 2 when
+// there is no such recording or it cannot be read.
+int PrintShareCode(const QString& which);

@@ -19,6 +19,7 @@ struct PlayerOptions {
     bool soundOn = true;
     bool fullscreen = false;
     LanguageChoice language = LanguageChoice::Desktop;
+    bool colourSafe = false;  // the figures in colours that colour-blind eyes tell apart
 
     bool operator==(const PlayerOptions&) const = default;
 };
@@ -77,6 +78,7 @@ inline constexpr OptionWording<LanguageChoice> LanguageWords[] = {
     {LanguageChoice::Desktop, "desktop"},
     {LanguageChoice::English, "en"},
     {LanguageChoice::Japanese, "ja"}};
+inline constexpr OptionWording<bool> ColourWords[] = {{true, "safe"}, {false, "standard"}};
 
 // The options, in the order a first save writes them. A new option is a
 // member above and a row here; an on/off one a Worded row of OnOff (or of
@@ -86,6 +88,7 @@ inline constexpr OptionRow OptionRows[] = {
     Worded<&PlayerOptions::soundOn, OnOff>("sound"),
     Worded<&PlayerOptions::fullscreen, OnOff>("fullscreen"),
     Worded<&PlayerOptions::language, LanguageWords>("language"),
+    Worded<&PlayerOptions::colourSafe, ColourWords>("colours"),
 };
 
 // The options in the text of a settings file. A value that is missing or

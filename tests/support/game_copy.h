@@ -38,33 +38,6 @@ inline QStringList NamesIn(const QString& path) {
     return names;
 }
 
-// What a copy of the game run to its end answered.
-struct CopyAnswer {
-    int status = -1;  // -2: it crashed
-    QByteArray out, err;
-};
-
-// The game's copy in `folder` (installed there if need be) run with these
-// arguments, without a display and in English, to its end.
-inline CopyAnswer RunCopy(const QString& folder, const QStringList& arguments) {
-    const QString program = folder + "/wispet";
-    if (!QFile::exists(program)) QFile::copy(WISPET_EXE, program);
-    QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("LANGUAGE", "en");
-    game.setProcessEnvironment(env);
-    game.setWorkingDirectory(folder);
-    game.start(program, arguments);
-    CopyAnswer answer;
-    if (!game.waitForFinished(60000)) return answer;
-    answer.status = game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -2;
-    answer.out = game.readAllStandardOutput();
-    answer.err = game.readAllStandardError();
-    return answer;
-}
-
 // One copy of the game in a folder of its own, so its ini.ini is beside it.
 class GameCopy {
   public:

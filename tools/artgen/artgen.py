@@ -21,13 +21,14 @@ import scene  # noqa: E402
 import sprites  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ORDER = ["komasrc", "bk", "image2", "image3", "imagelt", "imagert", "imagelb", "imagerb", "imagel",
+ORDER = ["komasrc", "komasrc_safe", "bk", "image2", "image3", "imagelt", "imagert", "imagelb", "imagerb", "imagel",
          "imager", "close", "next", "link", "pause"]
 
 
 def pictures():
     pics = {
         "komasrc": sprites.sheet(),
+        "komasrc_safe": sprites.sheet(sprites.SAFE_BODIES),
         "bk": scene.scene(),
         "image2": panel.panel(),
         "image3": sprites.next_caption(),

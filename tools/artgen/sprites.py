@@ -140,6 +140,20 @@ NAVY_MARK = [
 FIGURES = [(BALL, BALL_COLOURS), (GHOST, GHOST_COLOURS), (PINK, PINK_COLOURS),
            (WISP, WISP_COLOURS), (STONE, STONE_COLOURS)]
 
+# The colour-safe look: the same figures with the same dark outlines, eyes and mouths, their
+# bodies recoloured so that the five stand apart in lightness as well as in hue, for eyes that
+# tell red from green or blue from yellow poorly, or see little colour at all. From the lightest
+# to the darkest: the white ghost, the yellow ball, the sky-blue wisp, the deep pink creature,
+# the dark stone, its lit edge kept bright.
+SAFE_BODIES = [
+    {"Y": (255, 226, 56), "H": (255, 250, 184), "S": (250, 180, 16)},
+    {"W": (255, 255, 255), "G": (242, 244, 250), "D": (214, 218, 232), "T": (255, 170, 208),
+     "t": (236, 116, 158)},
+    {"P": (204, 62, 164), "S": (164, 40, 124), "L": (244, 148, 212), "B": (248, 58, 118)},
+    {"B": (50, 120, 242), "L": (122, 188, 255), "C": (82, 230, 224), "G": (164, 254, 202)},
+    {"L": (204, 198, 186), "M": (88, 84, 76), "D": (58, 54, 48)},
+]
+
 
 def tile(rows, colours):
     t = Canvas(16, 16, MAGENTA)
@@ -153,10 +167,11 @@ def navy_tile():
     return t
 
 
-def sheet():
+def sheet(bodies=None):
+    """The sprite sheet; with `bodies`, each figure's body in those colours instead."""
     s = Canvas(96, 16, MAGENTA)
     for i, (rows, colours) in enumerate(FIGURES):
-        s.blit(tile(rows, colours), 16 * i, 0)
+        s.blit(tile(rows, {**colours, **(bodies[i] if bodies else {})}), 16 * i, 0)
     s.blit(navy_tile(), 80, 0)
     return s
 

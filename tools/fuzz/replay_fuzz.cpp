@@ -1,5 +1,6 @@
 // libFuzzer target for recordings: any bytes are looked over and played
-// within bounds, or refused with a line; nothing crashes, nothing hangs.
+// within bounds, or refused with a line, and sought in; nothing crashes,
+// nothing hangs.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,5 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!replay.Play(error) && error.empty()) std::abort();
     replay.Result();
+    // Back to the middle: the game played again from its start.
+    RecordingRefusal refusal;
+    if (!replay.Seek(replay.MomentCount() / 2, refusal) && RefusalText(refusal).empty())
+        std::abort();
     return 0;
 }

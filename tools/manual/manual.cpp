@@ -58,7 +58,10 @@ std::string Roff(const std::vector<Entry>& entries) {
                 roff += (i ? " \", \" " : " ") + Word(entry.keys[i]);
             if (entry.also) roff += " \"" + std::string(entry.also) + "\"";
         }
-        roff += "\n" + std::string(entry.text) + "\n";
+        // Appended piece by piece: GCC 12 takes a sum of strings here for an overlapping copy.
+        roff += '\n';
+        roff += entry.text;
+        roff += '\n';
     }
     return roff;
 }

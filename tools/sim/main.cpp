@@ -3,6 +3,7 @@
 // is such a script: `wispet-sim < recording` plays its game.
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "game/scenario.h"
 
@@ -10,7 +11,10 @@ int main() {
     std::ios::sync_with_stdio(false);
     ScenarioHost host(&std::cout);
     Scenario scenario(host, &std::cout);
+    bool first = true;
     for (std::string line; std::getline(std::cin, line);) {
+        // A byte-order mark an editor put at the start of the file.
+        if (std::exchange(first, false) && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         scenario.Run(line);
     }
