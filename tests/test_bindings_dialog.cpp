@@ -225,7 +225,7 @@ class TestBindingsDialog : public QObject {
     // From the menu, OK: the new key is in the file beside what it held,
     // and acts at once where the default no longer does; the pause cover
     // names a controller's button of the player's. From the list of
-    // controls, Escape: nothing changes.
+    // controls, by a controller, and left with B: nothing changes.
     void savedAndActing() {
         Window window(
             "[HiScore]\nname0=Ann\nscore0=900\n[Keys]\nsound=M, Q\n[Pad]\n"
@@ -270,23 +270,26 @@ class TestBindingsDialog : public QObject {
         QVERIFY2(cover.startsWith("Right") && cover.endsWith(QString::fromUtf8(" 押ス")),
                  qPrintable(cover));
 
-        // The list of controls' own button opens the dialog; Escape leaves it.
+        // The list of controls' own button opens the dialog, by the
+        // controller alone: right from OK to it, A; B leaves the dialog.
         const QByteArray saved = FileBytes(ini);
-        bool left = false;
-        QTimer leave;
-        leave.callOnTimeout([&] {
+        QList<int> presses;
+        bool boxSeen = false, dialogSeen = false;
+        Thumb thumb(pad, [&]() -> int {
             QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<TControlsBox*>(modal))
-                box->findChild<QPushButton*>("changeControls")->click();
-            if (auto* dialog = qobject_cast<TBindingsDialog*>(modal);
-                dialog && dialog->isActiveWindow() && !left) {
-                left = true;
-                QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+            if (!modal || !modal->isActiveWindow()) return -1;
+            if (qobject_cast<TControlsBox*>(modal) && !boxSeen) {
+                boxSeen = true;
+                presses << SDL_CONTROLLER_BUTTON_DPAD_RIGHT << SDL_CONTROLLER_BUTTON_A;
             }
+            if (qobject_cast<TBindingsDialog*>(modal) && !dialogSeen) {
+                dialogSeen = true;
+                presses << SDL_CONTROLLER_BUTTON_B;
+            }
+            return presses.isEmpty() ? -1 : presses.takeFirst();
         });
-        leave.start(20);
         QTest::keyClick(&w, Qt::Key_F1);
-        QTRY_VERIFY(left);
+        QVERIFY(boxSeen && dialogSeen);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(FileBytes(ini), saved);
     }
