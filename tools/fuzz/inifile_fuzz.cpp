@@ -34,6 +34,13 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// A section's name as the file reads it: blanks and tabs around it left out.
+std::string_view NameIn(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
 // The lines of the text but those `left` leaves out, given the name of the
 // section a line is in (in small letters, empty before the first), whether
 // it is the first section of that name, and the line's key (empty for a
@@ -55,7 +62,7 @@ std::vector<std::string> OtherLines(std::string_view text, Left left) {
         std::optional<std::string> key;
         if (!content.empty() && content.front() == '[' &&
             content.find(']') != std::string_view::npos) {
-            section = Lower(Trim(content.substr(1, content.find(']') - 1)));
+            section = Lower(NameIn(content.substr(1, content.find(']') - 1)));
             first = std::find(seen.begin(), seen.end(), section) == seen.end();
             seen.push_back(section);
             key = "";
