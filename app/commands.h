@@ -33,6 +33,8 @@ enum class Command {
     Controls,
     Menu,
     Quit,
+    // The menu's alone: the player's own keys and buttons.
+    ChangeControls,
     // The menu's alone: the lists it offers, and the look of the figures.
     Watch,
     Sizes,
@@ -71,6 +73,7 @@ struct KeyChord {
     Qt::KeyboardModifiers free = {};
 
     constexpr bool None() const { return chord.key() == Qt::Key_unknown; }
+    constexpr bool operator==(const KeyChord&) const = default;
 
     // Without Ctrl and Alt, which are left to the desktop's shortcuts; Shift as it comes.
     static constexpr KeyChord Plain(Qt::Key key) {
@@ -136,6 +139,9 @@ struct ManualEntry {
 struct CommandRow {
     Command command;
     const char* name;  // as the settings file names it
+    // Its line in the dialog where the player binds keys and buttons of
+    // its own (BindingsDialog); none: the player binds none.
+    const char* binding = nullptr;
     Acts acts = Acts::Anywhere;
     std::array<KeyChord, 3> keys = {};                     // the defaults, the one shown first
     std::array<std::optional<PadButton>, 5> buttons = {};  // likewise a controller's
@@ -161,6 +167,8 @@ struct CommandRow {
 inline constexpr CommandRow CommandRows[] = {
     {.command = Command::Start,
      .name = "start",
+     //: ja: 遊戯ヲ始メル
+     .binding = QT_TRANSLATE_NOOP("Controls", "Start a game"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Return), KeyChord::Plain(Qt::Key_Enter)},
      .buttons = {PadButton::Start},
@@ -185,6 +193,8 @@ inline constexpr CommandRow CommandRows[] = {
                        "Manual", "What\n.B Enter\ndoes; during a game, pause it and go on.")}},
     {.command = Command::Left,
      .name = "left",
+     //: ja: 左ヘ動カス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Move left"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Left)},
      .buttons = {PadButton::Left},
@@ -212,6 +222,8 @@ inline constexpr CommandRow CommandRows[] = {
                        "The stick counts once it is pushed past half way, once per push.")}},
     {.command = Command::Right,
      .name = "right",
+     //: ja: 右ヘ動カス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Move right"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Right)},
      .buttons = {PadButton::Right},
@@ -219,6 +231,8 @@ inline constexpr CommandRow CommandRows[] = {
      .gameKey = VK_RIGHT},
     {.command = Command::Turn,
      .name = "turn",
+     //: ja: 回ス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Turn"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Up)},
      .buttons = {PadButton::Up, PadButton::A, PadButton::B, PadButton::X, PadButton::Y},
@@ -239,6 +253,8 @@ inline constexpr CommandRow CommandRows[] = {
                    .text = QT_TRANSLATE_NOOP("Manual", "Turn the pair clockwise.")}},
     {.command = Command::Drop,
      .name = "drop",
+     //: ja: 落トス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Drop"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Down)},
      .buttons = {PadButton::Down},
@@ -258,6 +274,8 @@ inline constexpr CommandRow CommandRows[] = {
                    .text = QT_TRANSLATE_NOOP("Manual", "Drop the pair.")}},
     {.command = Command::Pause,
      .name = "pause",
+     //: ja: 一時停止
+     .binding = QT_TRANSLATE_NOOP("Controls", "Pause"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_P), KeyChord::Plain(Qt::Key_Pause)},
      .buttons = {PadButton::Start},  // while a game runs; before and after one, Start is Enter
@@ -283,6 +301,8 @@ inline constexpr CommandRow CommandRows[] = {
                     "stopped.")}},
     {.command = Command::Sound,
      .name = "sound",
+     //: ja: 音ヲ消ス・鳴ラス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Sound on and off"),
      .keys = {KeyChord::Plain(Qt::Key_M)},
      .option = &PlayerOptions::soundOn,
      //: ja: 音(&M)
@@ -299,6 +319,8 @@ inline constexpr CommandRow CommandRows[] = {
                                       "The next run starts with the sound as it was left.")}},
     {.command = Command::NewGame,
      .name = "newgame",
+     //: ja: 新シイ遊戯
+     .binding = QT_TRANSLATE_NOOP("Controls", "New game"),
      .keys = {KeyChord::Only(Qt::CTRL | Qt::Key_N)},
      //: ja: 新シイ遊戯(&N)
      .menu = {QT_TRANSLATE_NOOP("Menu", "&New game")},
@@ -315,6 +337,8 @@ inline constexpr CommandRow CommandRows[] = {
                     "the game as the stack reaching the top would.")}},
     {.command = Command::Larger,
      .name = "larger",
+     //: ja: 窓ヲ大キク
+     .binding = QT_TRANSLATE_NOOP("Controls", "Window larger"),
      .keys = {KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_Equal),
               KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_Plus)},
      //: ja: Ctrl+=, Ctrl++
@@ -332,6 +356,8 @@ inline constexpr CommandRow CommandRows[] = {
                     "The window keeps its centre, and the next run starts at the same size.")}},
     {.command = Command::Smaller,
      .name = "smaller",
+     //: ja: 窓ヲ小サク
+     .binding = QT_TRANSLATE_NOOP("Controls", "Window smaller"),
      .keys = {KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_Minus)},
      //: ja: Ctrl+-
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+-"),
@@ -339,6 +365,8 @@ inline constexpr CommandRow CommandRows[] = {
               QT_TRANSLATE_NOOP("Controls", "the window a size smaller")}},
     {.command = Command::Size1,
      .name = "size1",
+     //: ja: 窓ヲ元ノ大キサニ
+     .binding = QT_TRANSLATE_NOOP("Controls", "Window at its own size"),
      .keys = {KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_0)},
      //: ja: Ctrl+0
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+0"),
@@ -349,6 +377,8 @@ inline constexpr CommandRow CommandRows[] = {
                                           "The window at its own size, 120 \\(mu 267 pixels.")}},
     {.command = Command::Fullscreen,
      .name = "fullscreen",
+     //: ja: 全画面
+     .binding = QT_TRANSLATE_NOOP("Controls", "Fullscreen"),
      .keys = {KeyChord::Only(Qt::Key_F11)},
      .option = &PlayerOptions::fullscreen,
      //: ja: 全画面(&F)
@@ -371,6 +401,8 @@ inline constexpr CommandRow CommandRows[] = {
                     "mode) the game starts fullscreen by itself.")}},
     {.command = Command::Paste,
      .name = "paste",
+     //: ja: 符号ヲ貼リ付ケテ観ル
+     .binding = QT_TRANSLATE_NOOP("Controls", "Watch a pasted code"),
      .keys = {KeyChord::Only(Qt::CTRL | Qt::Key_V)},
      //: ja: Ctrl+V
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+V"),
@@ -385,6 +417,8 @@ inline constexpr CommandRow CommandRows[] = {
                     "A text that is no code is refused, with the reason.")}},
     {.command = Command::Controls,
      .name = "controls",
+     //: ja: 遊ビ方ト版
+     .binding = QT_TRANSLATE_NOOP("Controls", "Controls and version"),
      .keys = {KeyChord::Plain(Qt::Key_F1)},
      //: ja: 遊ビ方ト版(&H)…
      .menu = {QT_TRANSLATE_NOOP("Menu", "&Controls and version…")},
@@ -397,6 +431,8 @@ inline constexpr CommandRow CommandRows[] = {
                     QT_TRANSLATE_NOOP("Manual", "These keys with the version and the home page.")}},
     {.command = Command::Menu,
      .name = "menu",
+     //: ja: メニュー
+     .binding = QT_TRANSLATE_NOOP("Controls", "Menu"),
      .keys = {KeyChord::Plain(Qt::Key_Menu), KeyChord::Only(Qt::SHIFT | Qt::Key_F10)},
      .buttons = {PadButton::Back},
      //: ja: Menu, Shift+F10
@@ -411,12 +447,13 @@ inline constexpr CommandRow CommandRows[] = {
      .manual =
          {.also = QT_TRANSLATE_NOOP("Manual", ", a right click"),
           //: ja: メニュー ヲ開ク: 新シイ遊戯、一時停止又ハ再開、記録ヲ観ル、大キサ、全画面、音、
-          //: 言語、此ノ キー ト版ト ホームページ、閉ジル。 メニュー ガ開イテ居ル間、遊戯ハ待ツ。
+          //: 言語、遊ブ者ノ キー ト ボタン、此ノ キー ト版ト ホームページ、閉ジル。
+          //: メニュー ガ開イテ居ル間、遊戯ハ待ツ。
           .text = QT_TRANSLATE_NOOP(
               "Manual",
               "Open the menu: a new game, pause or go on, watch a recording, the sizes, "
-              "the fullscreen, the sound, the language, these keys with the version and "
-              "the home page, and quit.\n"
+              "the fullscreen, the sound, the language, keys and buttons of the player's "
+              "own, these keys with the version and the home page, and quit.\n"
               "The game waits while the menu is open.")},
      .padManual =
          {.keys = "Back",
@@ -430,6 +467,8 @@ inline constexpr CommandRow CommandRows[] = {
               ".B A\ndoes what\n.B Enter\ndoes and\n.B B\nwhat\n.B Escape\ndoes.")}},
     {.command = Command::Quit,
      .name = "quit",
+     //: ja: 閉ジル
+     .binding = QT_TRANSLATE_NOOP("Controls", "Quit"),
      .keys = {KeyChord::Only(Qt::CTRL | Qt::Key_Q)},
      //: ja: 閉ジル(&C)
      .menu = {QT_TRANSLATE_NOOP("Menu", "&Quit")},
@@ -439,6 +478,10 @@ inline constexpr CommandRow CommandRows[] = {
               QT_TRANSLATE_NOOP("Controls", "quit, as the window's cross does")},
      //: ja: 閉ジル、閉ジル ボタン ト同ジ。
      .manual = {.text = QT_TRANSLATE_NOOP("Manual", "Quit, as the close button does.")}},
+    {.command = Command::ChangeControls,
+     .name = "changecontrols",
+     //: ja: キー・ボタン(&K)…
+     .menu = {QT_TRANSLATE_NOOP("Menu", "&Keys and buttons…")}},
 
     // The recordings of the table's entries, the window's sizes, the languages.
     {.command = Command::Watch,
@@ -519,6 +562,7 @@ inline constexpr std::optional<Command> GameMenu[] = {
     Command::Sound,
     Command::Language,
     {},
+    Command::ChangeControls,
     Command::Controls,
     {},
     Command::Quit,

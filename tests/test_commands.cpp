@@ -129,7 +129,7 @@ class TestCommands : public QObject {
         });
         w.OpenMenu();
         QVERIFY(watch.opened());
-        TControlsBox box(&w);
+        TControlsBox box(&w, Bindings());
         for (const QLabel* label : box.findChildren<QLabel*>()) controls_ += label->text() + "\n";
 
         QTemporaryDir folder;

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/controls_box.h"
+#include "app/input/bindings.h"
 #include "support/scratch_mainform.h"
 #include "view/places.h"
 #include "view/window_scale.h"
@@ -59,7 +60,7 @@ class TestControlsBox : public QObject {
         w.ApplyOptions({.windowScale = scale, .fullscreen = fullscreen, .language = language});
         QVERIFY(w.Shown());
         QTRY_COMPARE(w.isFullScreen(), fullscreen);
-        TControlsBox box(&w);
+        TControlsBox box(&w, Bindings());
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QRect area = box.screen()->availableGeometry();
@@ -110,7 +111,7 @@ class TestControlsBox : public QObject {
         ScratchMainform w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        TControlsBox box(&w);
+        TControlsBox box(&w, Bindings());
         box.open();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QVERIFY(box.focusWidget());  // OK, where the keys go

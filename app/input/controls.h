@@ -5,12 +5,23 @@
 
 #include "app/commands.h"
 
+class Bindings;
+
+// A line of the list of controls as it is shown: its keys (or buttons) and
+// what they do, in the player's language.
+struct ShownControl {
+    QString keys;
+    QString does;  // empty for a heading
+    bool setIn = false;
+};
+
 // The list of controls, as --help and the F1 box give it: the lines of the
 // commands' rows, the keys' first, then a controller's, which end with the
-// name dialog's own buttons. Their texts in the player's language through
-// ControlText.
-std::vector<ControlLine> KeyLines();
-std::vector<ControlLine> PadLines();
+// name dialog's own buttons. A line names the player's own keys where they
+// differ from the row's; where a controller's buttons differ, a line gives
+// each command's.
+std::vector<ShownControl> KeyLines(const Bindings& bindings);
+std::vector<ShownControl> PadLines(const Bindings& bindings);
 
 // The language's own words of a text above.
 QString ControlText(const char* text);
