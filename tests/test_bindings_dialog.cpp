@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/bindings_dialog.h"
 #include "app/controls_box.h"
@@ -125,9 +126,11 @@ class TestBindingsDialog : public QObject {
         QTest::newRow("a place of a controller's takes no key")
             << QList<Press>{right, right, enter, {Qt::Key_A}} << QStringList() << "";
         // From the row of a command (the first is 1) down to the presets,
-        // then left to the first of them.
-        const auto presets = [](int row) {
-            return Times(16 - row, Qt::Key_Down) + Times(6, Qt::Key_Left);
+        // under the last command's, then left to the first of them.
+        const int commands = int(std::count_if(std::begin(CommandRows), std::end(CommandRows),
+                                               [](const CommandRow& r) { return r.binding; }));
+        const auto presets = [commands](int row) {
+            return Times(commands + 1 - row, Qt::Key_Down) + Times(6, Qt::Key_Left);
         };
         QTest::newRow("WASD") << presets(1) + QList<Press>{right, enter}
                               << QStringList{"keys:drop=S, Down", "keys:left=A, Left",
@@ -295,7 +298,7 @@ class TestBindingsDialog : public QObject {
     }
 
     // Whole on the screen, every place and word at its full size, in both
-    // languages at 1x and 3x; at the largest size, where it is too large for
+    // languages at 1x; at 3x and the largest size, where it is too large for
     // the screen, at a smaller size that fits.
     void wholeOnTheScreen_data() {
         QTest::addColumn<LanguageChoice>("language");
@@ -332,8 +335,9 @@ class TestBindingsDialog : public QObject {
             QVERIFY2(dialog.rect().contains(QRect(part->mapTo(&dialog, QPoint()), part->size())),
                      qPrintable(what));
         }
-        // At the window's size while the screen has room: 3x has it.
-        if (scale <= 3)
+        // At the window's size while the screen has room: 1x has it; at 3x
+        // its sixteen commands' lines are taller than the screen's 1080.
+        if (scale <= 1)
             QCOMPARE(dialog.font().pixelSize(), w.font().pixelSize());
         else
             QVERIFY(dialog.font().pixelSize() < w.font().pixelSize());
