@@ -34,7 +34,8 @@ class EntryKeys : public QObject {
     explicit EntryKeys(QMenu& menu) : menu_(menu) { menu.installEventFilter(this); }
     void Add(std::span<const KeyChord> keys, QAction* action) {
         for (const KeyChord& key : keys)
-            if (!(key.chord.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            if (!(key.chord.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                !MenusOwn(key.chord.key()))
                 keys_.emplace_back(key, action);
     }
 
@@ -53,6 +54,9 @@ class EntryKeys : public QObject {
     }
 
   private:
+    // Enter chooses the entry the menu is on, whichever entry Enter is the key of.
+    static bool MenusOwn(Qt::Key key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
     QMenu& menu_;
     std::vector<std::pair<KeyChord, QAction*>> keys_;
 };
@@ -112,8 +116,11 @@ class Entries {
 
   private:
     void AddOne(const CommandRow& row) {
+        const bool watching = row.menu.enabled == MenuEntry::WhileWatching;
+        if (watching && !offer_.playFromHere) return;
         QAction* action = menu_.addAction(Text(row) + Shortcut(row.command));
-        action->setEnabled(row.menu.enabled == MenuEntry::Always || offer_.gameRuns);
+        action->setEnabled(watching ? *offer_.playFromHere
+                                    : row.menu.enabled == MenuEntry::Always || offer_.gameRuns);
         if (row.option) {
             action->setCheckable(true);
             action->setChecked(offer_.options.*row.option);

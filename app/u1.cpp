@@ -275,12 +275,14 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{!game.Idle,
-                          wasPaused,
-                          LargestWindowScale(),
-                          Options(),
-                          watch.Watching() ? EntryRecordings() : table.Recordings(),
-                          padLast_};
+    const MenuOffer offer{
+        !game.Idle,
+        wasPaused,
+        LargestWindowScale(),
+        Options(),
+        watch.Watching() ? EntryRecordings() : table.Recordings(),
+        padLast_,
+        watch.Watching() ? std::optional(watch.CanAct(Command::PlayFromHere)) : std::nullopt};
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
@@ -324,7 +326,7 @@ void Tmainform::ChooseOptions(const PlayerOptions& options) {
 
 void Tmainform::ShowControls() {
     game.SetPaused(true);
-    TControlsBox box(this);
+    TControlsBox box(this, watch.Watching() ? ControlsFor::Watching : ControlsFor::Play);
     ShowBox(box);
 }
 
@@ -332,6 +334,7 @@ void Tmainform::LayOut(int scale, QPoint origin) {
     ScaleWindow(this, MainWindowPlaces, scale, origin);
     SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
     watch.LayOut(scale, origin);
+    practice.LayOut(scale, origin);
 }
 
 const Game& Tmainform::ShownGame() const {
@@ -340,11 +343,18 @@ const Game& Tmainform::ShownGame() const {
 }
 
 void Tmainform::ModeChanged() {
-    PausedChanged();               // the pause cover stands over the window's own game alone
+    PausedChanged();  // the pause cover stands over the window's own game alone
+    practice.ShowMark(!watch.Watching());
     if (watch.Watching()) return;  // the watch room draws what it shows
     RenderBoard();
     game.ShowQueue();
     LabelsChanged();
+}
+
+void Tmainform::PlayOnFrom(const GameState& moment) {
+    if (!CanPlayOnFrom() || (!game.Idle && !EndAsked(this))) return;
+    watch.Stop();
+    practice.Start(moment);
 }
 
 void Tmainform::RenderBoard() {
@@ -383,6 +393,7 @@ void Tmainform::LabelsChanged() {
     Labelhn->setText(QString::fromStdString(shown.labels.names).replace('\r', '\n'));
     Labelhs->setText(QString::fromStdString(shown.labels.scores).replace('\r', '\n'));
     SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
+    practice.ShowMark(!watch.Watching());
 }
 
 void Tmainform::ProcessMessages() {

@@ -11,6 +11,7 @@
 #include "app/input/bindings.h"
 #include "app/input/gamepads.h"
 #include "app/kept_table.h"
+#include "app/practice.h"
 #include "app/watch_room.h"
 #include "app/window_mode.h"
 #include "app/window_sizes.h"
@@ -41,7 +42,10 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // Watching a recording in the window, from the menu or --watch.
     WatchRoom watch{*this};
     // --watch: the window only shows a recording, and writes nothing.
-    void ShowRecordingsOnly() { table.WriteNothing(); }
+    void ShowRecordingsOnly() {
+        table.WriteNothing();
+        recordingsOnly_ = true;
+    }
     // Every game played, kept in the history.
     KeptGames& Games() { return table.Games(); }
     // Ends the game when it is told to from outside (a quit signal, the
@@ -126,6 +130,8 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // Stage
     QWidget& StageWidget() override { return *this; }
     void ModeChanged() override;
+    bool CanPlayOnFrom() const override { return !recordingsOnly_ && practice.CanStart(); }
+    void PlayOnFrom(const GameState& moment) override;
     // The game shown: the watch room's while it shows one, else the window's own.
     const Game& ShownGame() const;
     // Runs once the window's first frame is on screen.
@@ -159,9 +165,11 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // The mixer comes with the window, before FormCreate runs.
     GameSound sound;
     KeptTable table;
+    Practice practice{*this, game, table.Games()};
     OptionsFile optionsFile;  // the same file's options
     Bindings bindings;        // the keys and buttons of every command
     bool closed_ = false;
+    bool recordingsOnly_ = false;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes

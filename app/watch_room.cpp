@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "app/startup/refusal_words.h"
+#include "app/startup/replay_commands.h"
+#include "records/recordings/game_history.h"
 #include "records/recordings/recording_shelf.h"
 #include "view/error_box.h"
 #include "view/places.h"
@@ -18,8 +20,6 @@ namespace {
 // The longest wait between two events, however far apart the recording
 // says they are (at 1x).
 constexpr int64_t LongestWait = 5000;
-// Where the mark stands, over the top of the well.
-constexpr QRect MarkPlace(14, 39, 92, 12);
 
 }  // namespace
 
@@ -47,7 +47,10 @@ class WatchRoom::Host : public ScenarioHost {
 };
 
 WatchRoom::WatchRoom(Stage& stage)
-    : stage_(stage), pace_(stage.StageWidget(), [this] { stage_.RenderBoard(); }) {
+    : stage_(stage),
+      pace_(stage.StageWidget(), [this] { stage_.RenderBoard(); }),
+      bar_(stage.StageWidget()),
+      strip_(stage.StageWidget()) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &WatchRoom::Step);
@@ -62,9 +65,21 @@ const Game* WatchRoom::Shown() const {
 bool WatchRoom::Start(const std::string& text, std::string& why) {
     if (Watching()) Stop();
     if (Watching()) return false;  // the last one is still stopping
+    // Played through first, as --check-replay plays it: one that goes
+    // astray would show a game that was never played.
+    RecordingRefusal refusal;
+    Replay check;
+    if (!check.Load(text, refusal) || !check.Play(refusal)) {
+        why = RefusalWords(refusal).toStdString();
+        return false;
+    }
+    const Replay::Outcome outcome = OutcomeOf(check, SummaryOf(text));
+    if (!outcome.AsRecorded(check.header().score)) {
+        why = OutcomeWords(outcome, check.header().score).toStdString();
+        return false;
+    }
     auto host = std::make_unique<Host>(stage_, speed_, pace_);
     auto replay = std::make_unique<Replay>(*host);
-    RecordingRefusal refusal;
     if (!replay->Load(text, refusal)) {
         why = RefusalWords(refusal).toStdString();
         return false;
@@ -73,8 +88,7 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     replay_ = std::move(replay);
     speed_ = 1;
     held_ = ended_ = stopAsked_ = false;
-    anchor_ = 0;
-    clock_.start();
+    seekAsked_.reset();
     if (!mark_) {
         mark_ = new QLabel(&stage_.StageWidget());
         mark_->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -84,10 +98,18 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
         mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
         PlaceMark();
     }
+    std::vector<StudyChain> chains;
+    for (const Replay::Chain& chain : replay_->Chains())
+        chains.push_back({chain.time, chain.groups});
+    bar_.SetGame(replay_->MomentTime(replay_->MomentCount() - 1), std::move(chains));
+    bar_.SetVisible(true);
+    strip_.SetVisible(keysShown_);
     stage_.ModeChanged();  // the pause cover of a waiting game goes
-    Step();                // the Enter that started it
-    for (int box : {1, 2}) stage_.ShowPreviewTile(box, replay_->Frame().previews[box - 1]);
-    stage_.LabelsChanged();
+    ShowMoment();
+    if (replay_->NextTime() == 0)
+        Step();  // the Enter that started it
+    else
+        StepWhenDue();
     return true;
 }
 
@@ -114,6 +136,8 @@ void WatchRoom::Finish() {
     timer_.stop();
     pace_.Drop();
     mark_->hide();
+    bar_.SetVisible(false);
+    strip_.SetVisible(false);
     replay_.reset();
     host_.reset();
     stage_.ModeChanged();  // the window's own game again, as it was
@@ -151,10 +175,81 @@ void WatchRoom::Step() {
         Finish();
         return;
     }
-    if (!ran) ended_ = true;  // looked over before it began: cannot happen
+    if (seekAsked_) {
+        // Cut short: the replay starts again from the start to get there.
+        RecordingRefusal refusal;
+        replay_->Seek(0, refusal);
+        SeekTo(*std::exchange(seekAsked_, std::nullopt));
+        return;
+    }
+    if (!ran) ended_ = true;  // played through before it began: cannot happen
     pace_.Ask(speed_ > 1);
     ShowMark();
+    ShowStudy();
     StepWhenDue();
+}
+
+void WatchRoom::SeekTo(size_t moment) {
+    if (!Watching()) return;
+    if (busy_) {
+        seekAsked_ = moment;
+        replay_->game().Closing = true;  // the chain that runs stops at its next point
+        return;
+    }
+    RecordingRefusal refusal;
+    replay_->Seek(moment, refusal);  // played through before it began: cannot fail
+    timer_.stop();
+    ShowMoment();
+    StepWhenDue();
+}
+
+size_t WatchRoom::SeekTarget(Command command) {
+    const size_t at = replay_->Position();
+    const size_t end = replay_->MomentCount() - 1;
+    const int64_t time = replay_->MomentTime(at);
+    const std::vector<Replay::Chain>& chains = replay_->Chains();
+    switch (command) {
+        case Command::ToStart:
+            return 0;
+        case Command::ToEnd:
+            return end;
+        case Command::BackTen:
+            return at == 0 ? 0 : std::min(replay_->MomentAt(time - LongSeekMs), at - 1);
+        case Command::OnTen:
+            return std::min(std::max(replay_->MomentAt(time + LongSeekMs), at + 1), end);
+        case Command::StepBack:
+            return at == 0 ? 0 : at - 1;
+        case Command::StepOn:
+            return std::min(at + 1, end);
+        case Command::ChainBack:
+            // Just before the last chain that began before the moment shown.
+            for (auto chain = chains.rbegin(); chain != chains.rend(); ++chain)
+                if (chain->moment - 1 < at) return chain->moment - 1;
+            return at;
+        case Command::ChainOn:
+            for (const Replay::Chain& chain : chains)
+                if (chain.moment - 1 > at) return chain.moment - 1;
+            return at;
+        default:
+            return at;
+    }
+}
+
+void WatchRoom::ShowMoment() {
+    pace_.Drop();
+    stage_.RenderBoard();
+    for (int box : {1, 2}) stage_.ShowPreviewTile(box, replay_->Frame().previews[box - 1]);
+    stage_.LabelsChanged();
+    anchor_ = replay_->MomentTime(replay_->Position());
+    clock_.restart();
+    ended_ = !replay_->NextTime();
+    ShowMark();
+    ShowStudy();
+}
+
+void WatchRoom::ShowStudy() {
+    bar_.ShowTime(replay_->MomentTime(replay_->Position()));
+    strip_.Show(replay_->Presses(), replay_->Position());
 }
 
 void WatchRoom::SetSpeed(int speed) {
@@ -181,6 +276,8 @@ void WatchRoom::LayOut(int scale, QPoint origin) {
     scale_ = scale;
     origin_ = origin;
     PlaceMark();
+    bar_.LayOut(scale, origin);
+    strip_.LayOut(scale, origin);
 }
 
 void WatchRoom::PlaceMark() {
@@ -206,6 +303,9 @@ void WatchRoom::ShowMark() {
 bool WatchRoom::CanAct(Command command) const {
     if (command == Command::Hold) return !ended_;
     if (command == Command::DoneWatching) return ended_;
+    if (command == Command::PlayFromHere)
+        return Watching() && held_ && !ended_ && !busy_ && !replay_->game().Idle &&
+               stage_.CanPlayOnFrom();
     return true;
 }
 
@@ -226,6 +326,26 @@ void WatchRoom::Do(Command command) {
             break;
         case Command::DoneWatching:
             if (ended_) Stop();
+            break;
+        case Command::ToStart:
+        case Command::ToEnd:
+        case Command::BackTen:
+        case Command::OnTen:
+        case Command::StepBack:
+        case Command::StepOn:
+        case Command::ChainBack:
+        case Command::ChainOn:
+            SeekTo(SeekTarget(command));
+            break;
+        case Command::KeysShown:
+            keysShown_ = !keysShown_;
+            strip_.SetVisible(keysShown_);
+            break;
+        case Command::PlayFromHere:
+            if (CanAct(command)) {
+                const GameState moment = replay_->game();
+                stage_.PlayOnFrom(moment);  // which ends watching, unless the player says no
+            }
             break;
         default:  // the window's own
             break;

@@ -8,6 +8,7 @@
 
 class Game;
 class QWidget;
+struct GameState;
 
 // The seam between the main window and a mode that takes it over for a
 // while (watching a recording): the window hands the mode the commands that
@@ -27,6 +28,11 @@ class Stage {
     virtual void PlayCue(Cue cue) = 0;
     // The mode has begun or ended: the window shows anew what is shown now.
     virtual void ModeChanged() = 0;
+    // Whether the window can play on from a moment of the game shown now,
+    // and doing so: a practice game of its own from `moment`, once the
+    // mode has ended. It may ask the player first and be told no.
+    virtual bool CanPlayOnFrom() const = 0;
+    virtual void PlayOnFrom(const GameState& moment) = 0;
 
   protected:
     ~Stage() = default;

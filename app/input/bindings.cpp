@@ -7,9 +7,9 @@
 namespace {
 
 // A controller's buttons as the menu names them.
-constexpr const char* ButtonNames[] = {"Left", "Right", "Up", "Down",  "Stick up", "A",
-                                       "B",    "X",     "Y",  "Start", "Back"};
-static_assert(std::size(ButtonNames) == static_cast<size_t>(PadButton::Back) + 1);
+constexpr const char* ButtonNames[] = {"Left", "Right", "Up",    "Down", "Stick up", "A", "B",
+                                       "X",    "Y",     "Start", "Back", "LB",       "RB"};
+static_assert(std::size(ButtonNames) == static_cast<size_t>(PadButton::RightShoulder) + 1);
 
 }  // namespace
 

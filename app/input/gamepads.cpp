@@ -32,6 +32,10 @@ std::optional<PadButton> ButtonOf(int button) {
             return PadButton::Start;
         case SDL_CONTROLLER_BUTTON_BACK:
             return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
         default:
             return std::nullopt;
     }

@@ -21,6 +21,8 @@ int MenuKeyOf(PadPress press) {
             return press.repeat ? 0 : Qt::Key_Escape;
         case PadButton::X:
         case PadButton::Y:
+        case PadButton::LeftShoulder:
+        case PadButton::RightShoulder:
             return 0;
     }
     return 0;
@@ -45,6 +47,8 @@ std::optional<ArcadeKey> ArcadeKeyOf(PadPress press) {
         case PadButton::X:
         case PadButton::Y:
         case PadButton::Back:
+        case PadButton::LeftShoulder:
+        case PadButton::RightShoulder:
             return std::nullopt;
     }
     return std::nullopt;

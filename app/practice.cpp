@@ -1,0 +1,72 @@
+#include "app/practice.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "app/kept_games.h"
+#include "game/game.h"
+#include "view/label.h"
+#include "view/layout.h"
+#include "view/places.h"
+#include "view/skin.h"
+#include "view/window_scale.h"
+
+namespace {
+
+constexpr ControlPlace Places[] = {{"practiceMark", MarkPlace}};
+
+// The mark's texts, in the language the game speaks.
+struct PracticeText {
+    Q_DECLARE_TR_FUNCTIONS(Practice)
+};
+
+}  // namespace
+
+Practice::Practice(QWidget& window, Game& game, KeptGames& games)
+    : window_(window),
+      game_(game),
+      games_(games),
+      mark_(MakeGameLabel(&window, Places[0].name, Places, QString(),
+                          Qt::AlignRight | Qt::AlignTop)) {
+    mark_->installEventFilter(this);
+    mark_->hide();
+    Say();
+}
+
+void Practice::Say() {
+    //: ja: 練習
+    mark_->setText(PracticeText::tr("Practice"));
+}
+
+bool Practice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mark_ && event->type() == QEvent::LanguageChange) Say();
+    return false;
+}
+
+bool Practice::CanStart() const {
+    return !game_.Closing && !game_.Resolving;
+}
+
+void Practice::Start(const GameState& moment) {
+    if (!CanStart()) return;
+    if (!game_.Idle) {
+        game_.SetPaused(false);
+        game_.EndEarly();
+    }
+    // A quit while the name dialog asked ends it all.
+    if (game_.Closing || !game_.Idle) return;
+    games_.MarkPractice();
+    game_.GoOnFrom(moment);
+}
+
+void Practice::ShowMark(bool ownGameShown) {
+    const bool shown = ownGameShown && game_.Practice;
+    mark_->setVisible(shown);
+    if (shown) mark_->raise();
+}
+
+void Practice::LayOut(int scale, QPoint origin) {
+    const QRect place = Places[0].rect;
+    mark_->setGeometry(QRect(origin + place.topLeft() * scale, place.size() * scale));
+    mark_->setFont(AtWindowScale(LabelFont(), &window_));
+}
