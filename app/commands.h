@@ -567,7 +567,7 @@ inline constexpr CommandRow CommandRows[] = {
      .acts = Acts::Watching,
      .keys = {KeyChord::Anyhow(Qt::Key_Return), KeyChord::Anyhow(Qt::Key_Enter)},
      .buttons = {PadButton::A},
-     //: ja: 此処カラ遊ブ(&H)
+     //: ja: 此処カラ遊ブ(&A)
      .menu = {.text = QT_TRANSLATE_NOOP("Menu", "Play from &here"),
               .enabled = MenuEntry::WhileWatching},
      //: ja: A

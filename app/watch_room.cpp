@@ -91,6 +91,7 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     seekAsked_.reset();
     if (!mark_) {
         mark_ = new QLabel(&stage_.StageWidget());
+        mark_->setObjectName("watchMark");
         mark_->setAlignment(Qt::AlignRight | Qt::AlignTop);
         QPalette palette = mark_->palette();
         palette.setColor(QPalette::WindowText, Qt::white);

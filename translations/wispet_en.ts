@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Play from &amp;here</source>
-        <extracomment>ja: 此処カラ遊ブ(&amp;H)</extracomment>
+        <extracomment>ja: 此処カラ遊ブ(&amp;A)</extracomment>
         <translation>Play from &amp;here</translation>
     </message>
 </context>

@@ -691,8 +691,8 @@
     </message>
     <message>
         <source>Play from &amp;here</source>
-        <extracomment>ja: 此処カラ遊ブ(&amp;H)</extracomment>
-        <translation>此処カラ遊ブ(&amp;H)</translation>
+        <extracomment>ja: 此処カラ遊ブ(&amp;A)</extracomment>
+        <translation>此処カラ遊ブ(&amp;A)</translation>
     </message>
 </context>
 <context>
