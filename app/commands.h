@@ -37,6 +37,7 @@ enum class Command {
     Sizes,
     Language,
     ColourSafe,
+    Games,
     // While a recording is watched: the watch room's.
     Faster,
     Slower,
@@ -388,6 +389,8 @@ inline constexpr CommandRow CommandRows[] = {
      .option = &PlayerOptions::colourSafe,
      //: ja: 見分ケ易イ色(&O)
      .menu = {QT_TRANSLATE_NOOP("Menu", "C&olour-safe")}},
+    // The games kept, with the player's figures: an entry of Watch's list.
+    {.command = Command::Games, .name = "games"},
 
     // Watching: Right or + doubles the speed, Left or - halves it, P holds
     // the recording, Escape stops watching, and Enter too once it has ended;

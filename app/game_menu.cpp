@@ -7,10 +7,12 @@
 #include <QLocale>
 #include <QMenu>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "app/input/bindings.h"
+#include "app/recording_entry.h"
 #include "app/startup/language.h"
 #include "view/skin.h"
 
@@ -77,7 +79,13 @@ struct Item {
     QString text;
     Asked asked;
     std::optional<bool> checked = {};  // for one choice among the items
+    bool enabled = true;
+    bool lineBefore = false;
 };
+
+Item ItemOf(const RecordingEntry& entry, bool enabled = true) {
+    return {entry.text, entry.asked, {}, enabled};
+}
 
 // The menu's entries as the rows and the offer have them, each with what it asks.
 class Entries {
@@ -95,7 +103,9 @@ class Entries {
         }
         auto* choice = new QActionGroup(into);
         for (const Item& item : ItemsOf(row.command)) {
+            if (item.lineBefore) into->addSeparator();
             QAction* action = into->addAction(item.text);
+            action->setEnabled(item.enabled);
             if (item.checked) {
                 action->setCheckable(true);
                 action->setChecked(*item.checked);
@@ -103,7 +113,12 @@ class Entries {
             }
             asks_.emplace_back(action, item.asked);
         }
-        if (into != &menu_) into->setEnabled(!into->isEmpty());
+        // A list of which nothing can be chosen now is greyed as a whole.
+        const QList<QAction*> actions = into->actions();
+        if (into != &menu_)
+            into->setEnabled(std::any_of(actions.begin(), actions.end(), [](const QAction* a) {
+                return !a->isSeparator() && a->isEnabled();
+            }));
     }
 
     std::optional<Asked> Run(QPoint at) {
@@ -163,15 +178,27 @@ class Entries {
                   std::pair{LanguageChoice::Japanese, QStringLiteral("日本語(&J)")}})
                 items.push_back({text, {list, int(choice)}, choice == offer_.options.language});
         } else if (list == Command::Watch) {
+            // The newest game kept, and all of them; below a line, the table's entries.
+            const bool kept = offer_.lastGame.has_value();
+            //: ja: 最後ノ遊戯(&L)
+            items.push_back(ItemOf(
+                RecordingEntryOf(offer_.lastGame.value_or(std::string()), Menu::tr("&Last game")),
+                kept));
+            //: ja: 遊戯ノ記録(&G)…
+            items.push_back({Menu::tr("&Games…"), {Command::Games}, {}, kept});
+            bool first = true;
             for (int i = 0; i < HiScoreEntries; ++i) {
                 if (!offer_.recordings[i]) continue;
                 const RecordingHeader& h = offer_.recordings[i]->header;
-                items.push_back({QString("&%1  %2  %3  %4")
-                                     .arg(i + 1)
-                                     .arg(QString::fromStdString(h.name).replace('&', "&&"))
-                                     .arg(h.score)
-                                     .arg(LocalEndTime(h.ended)),
-                                 {list, i, offer_.recordings[i]->path}});
+                Item item = ItemOf(
+                    RecordingEntryOf(offer_.recordings[i]->path,
+                                     QString("&%1  %2  %3  %4")
+                                         .arg(i + 1)
+                                         .arg(QString::fromStdString(h.name).replace('&', "&&"))
+                                         .arg(h.score)
+                                         .arg(LocalEndTime(h.ended))));
+                item.lineBefore = std::exchange(first, false);
+                items.push_back(item);
             }
         }
         return items;

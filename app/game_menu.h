@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <optional>
+#include <string>
 
 #include "app/commands.h"
 #include "records/recordings/recording_shelf.h"
@@ -14,10 +15,11 @@ class QWidget;
 struct MenuOffer {
     bool gameRuns = false;  // a game is on that can be paused or resumed
     bool paused = false;
-    int largestScale = 1;             // the sizes offered: 1 to this
-    PlayerOptions options = {};       // as they are now
-    EntryRecordings recordings = {};  // the entries that can be watched
-    bool padLast = false;             // the player used a controller last: its buttons are named
+    int largestScale = 1;                      // the sizes offered: 1 to this
+    PlayerOptions options = {};                // as they are now
+    EntryRecordings recordings = {};           // the entries that can be watched
+    std::optional<std::string> lastGame = {};  // the newest game kept; none while none is
+    bool padLast = false;  // the player used a controller last: its buttons are named
     // While a recording is watched, whether a practice game can start from
     // the moment shown (Play from here); nothing while none is watched.
     std::optional<bool> playFromHere = {};

@@ -10,6 +10,7 @@
 
 #include "app/controls_box.h"
 #include "app/game_menu.h"
+#include "app/games_view.h"
 #include "app/input/pad_routing.h"
 #include "app/new_game.h"
 #include "app/startup/identity.h"
@@ -192,6 +193,8 @@ void Tmainform::Do(const Asked& asked) {
         case Command::Watch:
             SetPaused(true);  // a running game waits, paused, until watching stops
             return watch.Watch(asked.recording);
+        case Command::Games:
+            return ShowGames();
         case Command::Larger:
             options.windowScale = WindowScale() + 1;
             return ChooseOptions(options);
@@ -275,28 +278,29 @@ void Tmainform::OpenMenu() {
 void Tmainform::OpenMenuAt(QPoint globalPos) {
     if (closed_ || menuOpen_) return;
     const bool wasPaused = game.Paused();
-    const MenuOffer offer{
-        !game.Idle,
-        wasPaused,
-        LargestWindowScale(),
-        Options(),
-        watch.Watching() ? EntryRecordings() : table.Recordings(),
-        padLast_,
-        watch.Watching() ? std::optional(watch.CanAct(Command::PlayFromHere)) : std::nullopt};
+    MenuOffer offer{!game.Idle, wasPaused, LargestWindowScale(), Options()};
+    offer.padLast = padLast_;
+    if (!watch.Watching()) {  // one recording at a time
+        offer.recordings = table.Recordings();
+        if (const std::optional<KeptGame> last = Games().History().Last())
+            offer.lastGame = last->path;
+    } else {
+        offer.playFromHere = watch.CanAct(Command::PlayFromHere);
+    }
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
     menuOpen_ = true;
     const std::optional<Asked> asked = RunGameMenu(this, globalPos, offer, bindings);
     menuOpen_ = false;
     if (closed_) return;
-    const std::optional<Command> chosen = asked ? std::optional(asked->command) : std::nullopt;
-    if (chosen == Command::Quit) {
+    if (asked && asked->command == Command::Quit) {
         close();
         return;
     }
-    if (chosen == Command::Pause) pausedAfterMenu_ = !wasPaused;
+    const bool pauseChosen = asked && asked->command == Command::Pause;
+    if (pauseChosen) pausedAfterMenu_ = !wasPaused;
     game.SetPaused(pausedAfterMenu_);
-    if (asked && chosen != Command::Pause) Do(*asked);
+    if (asked && !pauseChosen) Do(*asked);
 }
 
 PlayerOptions Tmainform::Options() const {
@@ -328,6 +332,12 @@ void Tmainform::ShowControls() {
     game.SetPaused(true);
     TControlsBox box(this, watch.Watching() ? ControlsFor::Watching : ControlsFor::Play);
     ShowBox(box);
+}
+
+void Tmainform::ShowGames() {
+    game.SetPaused(true);
+    TGamesView view(this, Games().History().List());
+    if (ShowBox(view) && view.Chosen()) Do(*view.Chosen());
 }
 
 void Tmainform::LayOut(int scale, QPoint origin) {

@@ -154,6 +154,9 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // The list of keys, the version and the home page (F1, the menu); a
     // running game pauses.
     void ShowControls();
+    // The games kept with the player's figures (the menu); a running game
+    // pauses. A game chosen there is watched.
+    void ShowGames();
     // The player's choice, by keys or the menu: taken at once, and what
     // changed is kept for the next run (a failure is told on standard error).
     void ChooseOptions(const PlayerOptions& options);

@@ -139,13 +139,19 @@ class TestFullscreen : public QObject {
         const FullscreenFit fit = FitWhole(screen, own, {SizeOf(NameDialogPlaces)});
         QCOMPARE(fit.scale, screen.height() / own.height());  // 2 on 1280 x 800, 4 on 1920 x 1080
         QCOMPARE(fit.game.center(), whole.center());
+        // Until it is painted whole, the sky at the corner too, as the game at
+        // 1x where that is known: the server may show the window's middle
+        // before its edges on a busy machine.
         QImage shot;
-        QVERIFY(QTest::qWaitFor(
+        const bool paintedWhole = QTest::qWaitFor(
             [&] {
                 shot = game.Screenshot(whole);
-                return shot.pixel(fit.game.center()) != shot.pixel(0, 0);
+                return shot.pixel(fit.game.center()) != shot.pixel(0, 0) &&
+                       (small.isNull() || !Wrong(shot, fit.game, fit.scale, small));
             },
-            10000));
+            10000);
+        QVERIFY(shot.pixel(fit.game.center()) != shot.pixel(0, 0));
+        if (!paintedWhole) qWarning("the fullscreen window was never painted whole");
         const auto checkPicture = [&] {
             const std::optional<QPoint> wrong = Wrong(shot, fit.game, fit.scale, small);
             QVERIFY2(!wrong, qPrintable(QString("wrong at %1,%2: %3")

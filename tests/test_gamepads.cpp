@@ -104,43 +104,6 @@ struct Window {
 // In a list of presses: the controller pulled out.
 constexpr int Unplugged = -2;
 
-// Presses one button at a time, each let go once the game has read it, the
-// next asked of `next` (-1 for none yet). Its timer runs in whichever event
-// loop is running, the name dialog's too.
-class Thumb {
-  public:
-    Thumb(VirtualPad& pad, std::function<int()> next) : pad_(pad), next_(std::move(next)) {
-        timer_.callOnTimeout([this] { Step(); });
-        timer_.start(15);
-    }
-
-    bool idle() const { return down_ < 0; }
-
-  private:
-    void Step() {
-        if (down_ >= 0) {
-            if (!lettingGo_ && pad_.Shows(down_, true)) {
-                pad_.Button(down_, false);
-                lettingGo_ = true;
-            } else if (lettingGo_ && pad_.Shows(down_, false)) {
-                down_ = -1;
-                lettingGo_ = false;
-            }
-            return;
-        }
-        const int button = next_();
-        if (button < 0) return;
-        pad_.Button(button, true);
-        down_ = button;
-    }
-
-    VirtualPad& pad_;
-    std::function<int()> next_;
-    QTimer timer_;
-    int down_ = -1;
-    bool lettingGo_ = false;
-};
-
 }  // namespace
 
 class TestGamepads : public QObject {

@@ -3,6 +3,8 @@
 // it came to, however it started (Enter, Ctrl+N, a controller's Start) and
 // however it ended (the stack at the top, the well cleared, Ctrl+N, the
 // window's close in play or in the name dialog); its recording checks out.
+// The games kept are watched by a controller alone: the last game from the
+// menu, any game from the Games view.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +13,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/games_view.h"
 #include "records/name.h"
 #include "records/recordings/game_history.h"
+#include "support/kept_games.h"
 #include "support/played_recording.h"
 #include "support/private_display.h"
 #include "support/scratch_mainform.h"
@@ -176,6 +180,60 @@ class TestWindowHistory : public QObject {
         QCOMPARE(checked.header.name, std::string(place == 0                  ? ""
                                                   : end == End::CloseInDialog ? "Cls"
                                                                               : "Top"));
+    }
+
+    // By a controller alone, in a running game: Back opens the menu on the
+    // pause, down to Watch, right into its list, whose first entry is the
+    // last game and the next the Games view. There the D-pad goes through
+    // the games, A watches one and B leaves. The game waits, paused.
+    void watchedByPad_data() {
+        QTest::addColumn<QList<int>>("inMenu");
+        QTest::addColumn<QList<int>>("inView");  // none: no view
+        QTest::addColumn<int>("watched");        // the game, the newest 0; -1 none
+        constexpr int Back = SDL_CONTROLLER_BUTTON_BACK, A = SDL_CONTROLLER_BUTTON_A,
+                      B = SDL_CONTROLLER_BUTTON_B, Down = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                      Up = SDL_CONTROLLER_BUTTON_DPAD_UP, Right = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        const QList<int> toTheList{Back, Down, Right};
+        QTest::newRow("the last game") << toTheList + QList<int>{A} << QList<int>{} << 0;
+        const QList<int> toTheView = toTheList + QList<int>{Down, A};
+        QTest::newRow("the view: A watches the newest") << toTheView << QList<int>{A} << 0;
+        QTest::newRow("the view: down twice and up")
+            << toTheView << QList<int>{Down, Down, Up, A} << 1;
+        QTest::newRow("the view: B leaves") << toTheView << QList<int>{Down, B} << -1;
+    }
+    void watchedByPad() {
+        QFETCH(QList<int>, inMenu);
+        QFETCH(QList<int>, inView);
+        QFETCH(int, watched);
+        ScratchMainform w;
+        QVERIFY(KeepWatchable(HistoryOf(w)));
+        QVERIFY(w.InFront(20000));
+        QVERIFY(QTest::qWaitFor([&] { return w.gamepads.started(); }, 10000));
+        VirtualPad pad;
+        QVERIFY(QTest::qWaitFor([&] { return w.gamepads.connected() == 1; }, 10000));
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
+        QTRY_VERIFY(!w.game.Idle);
+        w.game.FallSpeed = 0;  // the pair hangs at the top for as long as it takes
+
+        // The view's presses wait until it has the keyboard, as a player's eyes would.
+        int pressed = 0;
+        bool viewSeen = false;
+        Thumb thumb(pad, [&]() -> int {
+            if (pressed < inMenu.size()) return inMenu[pressed++];
+            const auto* view = qobject_cast<TGamesView*>(QApplication::activeWindow());
+            viewSeen = viewSeen || view;
+            if (!view || pressed == inMenu.size() + inView.size()) return -1;
+            return inView[pressed++ - inMenu.size()];
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(pressed == inMenu.size() + inView.size() && thumb.idle() &&
+                                     !QApplication::activePopupWidget() &&
+                                     !QApplication::activeModalWidget(),
+                                 20000);
+        QCOMPARE(viewSeen, !inView.isEmpty());
+        QCOMPARE(w.watch.Watching(), watched >= 0);
+        QVERIFY(w.Paused());
+        if (watched >= 0) QCOMPARE(Watched(w), "G" + std::to_string(3 - watched));
+        w.watch.Stop();
     }
 };
 

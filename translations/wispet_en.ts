@@ -340,66 +340,6 @@
         <translation>fullscreen; again to leave it</translation>
     </message>
     <message>
-        <source>Home, End</source>
-        <extracomment>ja: Home, End</extracomment>
-        <translation>Home, End</translation>
-    </message>
-    <message>
-        <source>to the start, the end</source>
-        <extracomment>ja: 始メ、終ワリヘ</extracomment>
-        <translation>to the start, the end</translation>
-    </message>
-    <message>
-        <source>Page Up, Page Down</source>
-        <extracomment>ja: Page Up, Page Down</extracomment>
-        <translation>Page Up, Page Down</translation>
-    </message>
-    <message>
-        <source>ten seconds back, on</source>
-        <extracomment>ja: 十秒戻ル、進ム</extracomment>
-        <translation>ten seconds back, on</translation>
-    </message>
-    <message>
-        <source>Comma, Period</source>
-        <extracomment>ja: カンマ, ピリオド</extracomment>
-        <translation>Comma, Period</translation>
-    </message>
-    <message>
-        <source>[, ]</source>
-        <extracomment>ja: [, ]</extracomment>
-        <translation>[, ]</translation>
-    </message>
-    <message>
-        <source>K</source>
-        <extracomment>ja: K</extracomment>
-        <translation>K</translation>
-    </message>
-    <message>
-        <source>While watching:</source>
-        <extracomment>ja: 記録ヲ観ル間:</extracomment>
-        <translation>While watching:</translation>
-    </message>
-    <message>
-        <source>a step back, on</source>
-        <extracomment>ja: 一歩戻ル、進ム</extracomment>
-        <translation>a step back, on</translation>
-    </message>
-    <message>
-        <source>before the last, the next chain</source>
-        <extracomment>ja: 前、次ノ連鎖ノ前ヘ</extracomment>
-        <translation>before the last, the next chain</translation>
-    </message>
-    <message>
-        <source>the keys pressed, off and on</source>
-        <extracomment>ja: 押サレタキーヲ消ス、出ス</extracomment>
-        <translation>the keys pressed, off and on</translation>
-    </message>
-    <message>
-        <source>held: a practice game from there</source>
-        <extracomment>ja: 止メタ所カラ練習</extracomment>
-        <translation>held: a practice game from there</translation>
-    </message>
-    <message>
         <source>Right, +</source>
         <extracomment>ja: →, +</extracomment>
         <translation>Right, +</translation>
@@ -460,14 +400,64 @@
         <translation>at the end, stop; held, practise from there</translation>
     </message>
     <message>
+        <source>Home, End</source>
+        <extracomment>ja: Home, End</extracomment>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>to the start, the end</source>
+        <extracomment>ja: 始メ、終ワリヘ</extracomment>
+        <translation>to the start, the end</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <extracomment>ja: Page Up, Page Down</extracomment>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>ten seconds back, on</source>
+        <extracomment>ja: 十秒戻ル、進ム</extracomment>
+        <translation>ten seconds back, on</translation>
+    </message>
+    <message>
+        <source>Comma, Period</source>
+        <extracomment>ja: カンマ, ピリオド</extracomment>
+        <translation>Comma, Period</translation>
+    </message>
+    <message>
+        <source>a step back, on</source>
+        <extracomment>ja: 一歩戻ル、進ム</extracomment>
+        <translation>a step back, on</translation>
+    </message>
+    <message>
         <source>D-pad up, down</source>
         <extracomment>ja: 十字キー上, 下</extracomment>
         <translation>D-pad up, down</translation>
     </message>
     <message>
+        <source>[, ]</source>
+        <extracomment>ja: [, ]</extracomment>
+        <translation>[, ]</translation>
+    </message>
+    <message>
+        <source>before the last, the next chain</source>
+        <extracomment>ja: 前、次ノ連鎖ノ前ヘ</extracomment>
+        <translation>before the last, the next chain</translation>
+    </message>
+    <message>
         <source>LB, RB</source>
         <extracomment>ja: LB, RB</extracomment>
         <translation>LB, RB</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <extracomment>ja: K</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>the keys pressed, off and on</source>
+        <extracomment>ja: 押サレタキーヲ消ス、出ス</extracomment>
+        <translation>the keys pressed, off and on</translation>
     </message>
     <message>
         <source>X</source>
@@ -478,6 +468,16 @@
         <source>A</source>
         <extracomment>ja: A</extracomment>
         <translation>A</translation>
+    </message>
+    <message>
+        <source>held: a practice game from there</source>
+        <extracomment>ja: 止メタ所カラ練習</extracomment>
+        <translation>held: a practice game from there</translation>
+    </message>
+    <message>
+        <source>While watching:</source>
+        <extracomment>ja: 記録ヲ観ル間:</extracomment>
+        <translation>While watching:</translation>
     </message>
 </context>
 <context>
@@ -607,6 +607,74 @@
     </message>
 </context>
 <context>
+    <name>GamesView</name>
+    <message>
+        <source>practice</source>
+        <extracomment>ja: 練習</extracomment>
+        <translation>practice</translation>
+    </message>
+    <message>
+        <source>The last 50 games</source>
+        <extracomment>ja: 最近 50 遊戯ノ点</extracomment>
+        <translation>The last 50 games</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <extracomment>ja: 終ワリ</extracomment>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>ja: 点</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>ja: 長サ</extracomment>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>ja: 表</extracomment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <extracomment>ja: 遊ンダ数</extracomment>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <extracomment>ja: 遊ンダ時間</extracomment>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <extracomment>ja: 最高点</extracomment>
+        <translation>Best score</translation>
+    </message>
+    <message>
+        <source>Best chain</source>
+        <extracomment>ja: 最長ノ連鎖</extracomment>
+        <translation>Best chain</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <extracomment>ja: 最近 10 遊戯ノ平均</extracomment>
+        <translation>Mean of the last 10</translation>
+    </message>
+    <message>
+        <source>Mean of all</source>
+        <extracomment>ja: 全テノ平均</extracomment>
+        <translation>Mean of all</translation>
+    </message>
+    <message>
+        <source>Practice not counted</source>
+        <extracomment>ja: 練習ハ数ニ入ラナイ</extracomment>
+        <translation>Practice not counted</translation>
+    </message>
+</context>
+<context>
     <name>Identity</name>
     <message>
         <source>falling-pair puzzle game with little night creatures</source>
@@ -688,6 +756,16 @@
         <source>C&amp;olour-safe</source>
         <extracomment>ja: 見分ケ易イ色(&amp;O)</extracomment>
         <translation>C&amp;olour-safe</translation>
+    </message>
+    <message>
+        <source>&amp;Last game</source>
+        <extracomment>ja: 最後ノ遊戯(&amp;L)</extracomment>
+        <translation>&amp;Last game</translation>
+    </message>
+    <message>
+        <source>&amp;Games…</source>
+        <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
+        <translation>&amp;Games…</translation>
     </message>
     <message>
         <source>Play from &amp;here</source>

@@ -1,0 +1,211 @@
+#include "app/games_view.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/startup/identity.h"
+#include "view/box_fit.h"
+#include "view/placement.h"
+#include "view/score_chart.h"
+#include "view/skin.h"
+#include "view/window_scale.h"
+
+namespace {
+
+// The view's texts, in the language the game speaks.
+struct GamesView {
+    Q_DECLARE_TR_FUNCTIONS(GamesView)
+};
+
+enum Column { Ended, Score, Length, Mark, Columns };
+
+// "2026-12-19 23:59" on the player's clock, from "2026-12-19T22:59:58.123Z".
+QString LocalTime(const std::string& utc) {
+    return QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs)
+        .toLocalTime()
+        .toString("yyyy-MM-dd HH:mm");
+}
+
+// "4:05", or "1:02:03" from an hour on.
+QString Duration(int64_t seconds) {
+    const auto two = [](int64_t n) { return QString("%1").arg(n, 2, 10, QChar('0')); };
+    const int64_t hours = seconds / 3600, minutes = seconds / 60 % 60;
+    if (hours > 0) return QString("%1:%2:%3").arg(hours).arg(two(minutes), two(seconds % 60));
+    return QString("%1:%2").arg(minutes).arg(two(seconds % 60));
+}
+
+QString MarkOf(const GameSummary& game) {
+    //: ja: 練習
+    if (game.practice) return GamesView::tr("practice");
+    if (game.tablePlace > 0) return QString::fromUtf8("★%1").arg(game.tablePlace);
+    return {};
+}
+
+// The list of games: as wide as its columns, with a blank before each but
+// the first and a scroll bar's room beside them, and VisibleGames rows
+// high, in whatever size of words it is given.
+class GamesList : public QTreeWidget {
+  public:
+    using QTreeWidget::QTreeWidget;
+
+    QSize sizeHint() const override { return fits_; }
+    QSize minimumSizeHint() const override { return fits_; }
+
+    void Fit() {
+        const int blank = fontMetrics().height() / 2;
+        int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int column = 0; column < Columns; ++column) {
+            resizeColumnToContents(column);
+            if (column != Ended) header()->resizeSection(column, columnWidth(column) + blank);
+            width += columnWidth(column);
+        }
+        const int row = topLevelItemCount() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+        fits_ = QSize(width, 2 * frameWidth() + header()->sizeHint().height() +
+                                 TGamesView::VisibleGames * row);
+        updateGeometry();
+    }
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        QTreeWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange) Fit();
+    }
+
+  private:
+    QSize fits_;
+};
+
+QLabel* Label(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A figure's value, at the right of its column.
+QLabel* Value(const QString& text, const char* name) {
+    QLabel* label = Label(text);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+}  // namespace
+
+TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst) : QDialog(owner) {
+    setObjectName("gamesView");
+    setWindowTitle(ProgramName);
+    const QFont words = AtWindowScale(DefaultFont(), owner);
+    setFont(words);
+
+    auto* list = new GamesList(this);
+    list_ = list;
+    list_->setObjectName("gamesList");
+    FillList(newestFirst);
+    list->Fit();
+
+    const HistoryStats stats = StatsOf(newestFirst);
+    auto* figures = new BoxRows;
+    AddFigures(*figures, stats);
+    auto* side = new QVBoxLayout;
+    side->setSpacing(fontMetrics().height() / 2);
+    side->addWidget(figures);
+    side->addStretch();
+    //: ja: 最近 50 遊戯ノ点
+    side->addWidget(new TScoreChart(this, stats.lastScores, GamesView::tr("The last 50 games")));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* watch =
+        buttons->addButton(QCoreApplication::translate("Menu", RowOf(Command::Watch).menu.text),
+                           QDialogButtonBox::AcceptRole);
+    watch->setDefault(true);
+    watch->setEnabled(list_->currentItem());
+    connect(buttons, &QDialogButtonBox::accepted, this, &TGamesView::WatchCurrent);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &TGamesView::WatchCurrent);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(fontMetrics().height() / 2);
+    columns->addWidget(list_, 0, Qt::AlignTop);
+    columns->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+    list_->setFocus();
+    // As large as the window's words where it fits; never smaller than two
+    // thirds of the window's own size.
+    FitBox(*this, *figures, words, BoxRoom(owner), DefaultFont().pixelSize() * 2 / 3);
+}
+
+void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
+    list_->setColumnCount(Columns);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    list_->header()->setSectionsMovable(false);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(QHeaderView::Fixed);
+    //: ja: 終ワリ
+    list_->setHeaderLabels({GamesView::tr("Ended"),
+                            //: ja: 点
+                            GamesView::tr("Score"),
+                            //: ja: 長サ
+                            GamesView::tr("Length"),
+                            //: ja: 表
+                            GamesView::tr("Table")});
+    for (const int column : {Score, Length})
+        list_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    list_->headerItem()->setTextAlignment(Mark, Qt::AlignCenter);
+    for (const KeptGame& game : newestFirst) {
+        const GameSummary& s = game.summary;
+        entries_.push_back(RecordingEntryOf(game.path, LocalTime(game.ended)));
+        auto* item = new QTreeWidgetItem(list_, {entries_.back().text, QString::number(s.score),
+                                                 Duration(s.Seconds()), MarkOf(s)});
+        for (const int column : {Score, Length})
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(Mark, Qt::AlignCenter);
+    }
+    if (!entries_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+void TGamesView::AddFigures(BoxRows& rows, const HistoryStats& stats) {
+    const auto add = [&](const QString& name, const QString& value, const char* objectName) {
+        rows.AddRow({Label(name), Value(value, objectName)});
+    };
+    //: ja: 遊ンダ数
+    add(GamesView::tr("Games played"), QString::number(stats.games), "gamesPlayed");
+    //: ja: 遊ンダ時間
+    add(GamesView::tr("Time played"), Duration(stats.seconds), "timePlayed");
+    //: ja: 最高点
+    add(GamesView::tr("Best score"), QString::number(stats.bestScore), "bestScore");
+    //: ja: 最長ノ連鎖
+    add(GamesView::tr("Best chain"), QString::number(stats.bestChain), "bestChain");
+    //: ja: 最近 10 遊戯ノ平均
+    add(GamesView::tr("Mean of the last 10"), QString::number(stats.meanLast10), "meanLast10");
+    //: ja: 全テノ平均
+    add(GamesView::tr("Mean of all"), QString::number(stats.meanAll), "meanAll");
+    //: ja: 練習ハ数ニ入ラナイ
+    rows.AddRow({Label(GamesView::tr("Practice not counted"))});
+}
+
+void TGamesView::WatchCurrent() {
+    const int row = list_->indexOfTopLevelItem(list_->currentItem());
+    if (row < 0) return;
+    chosen_ = entries_[static_cast<size_t>(row)].asked;
+    accept();
+}
+
+void TGamesView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QWidget* owner = parentWidget()) PlaceOnScreen(*this, GameCentre(owner));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+#include "app/recording_entry.h"
+#include "records/recordings/game_history.h"
+
+class BoxRows;
+class QTreeWidget;
+
+// The games kept in the history, the newest first: when each ended, its
+// score and length, and a mark for one whose score entered the table (the
+// place it took) or a practice game. Beside them the player's figures over
+// them, practice games left out, and a chart of the last scores. A game is
+// watched from here by Enter, the Watch button or a double click, and so a
+// controller's A; Escape, Close and B leave. It opens over the game in the
+// language the game speaks, whole: its words as large as the window's where
+// the screen has room for them, smaller where it has not, the figures in
+// columns side by side where that fits better. The list shows VisibleGames
+// at a time and scrolls through the rest.
+class TGamesView : public QDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int VisibleGames = 14;
+
+    TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst);
+
+    // What the player chose: watching a game; nothing when they left.
+    const std::optional<Asked>& Chosen() const { return chosen_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void FillList(const std::vector<KeptGame>& newestFirst);
+    static void AddFigures(BoxRows& rows, const HistoryStats& stats);
+    void WatchCurrent();
+
+    QTreeWidget* list_ = nullptr;
+    std::vector<RecordingEntry> entries_;  // the list's games, in its order
+    std::optional<Asked> chosen_;
+};
