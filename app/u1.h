@@ -94,10 +94,11 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // paused before or the player chose to pause it.
     void OpenMenu();
 
-    // Host, and the watch room's Stage
+    // Host: the window's own game draws, and the window keeps what it drew.
     void RenderBoard() override;
     void ShowPreviewTile(int box, int32_t color) override;
     void LabelsChanged() override;
+    // Host, and the watch room's Stage
     void ProcessMessages() override;
     void Pause(int ms) override;
     void PlayCue(Cue cue) override { sound.Give(cue); }
@@ -129,11 +130,15 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Stage
     QWidget& StageWidget() override { return *this; }
+    void DrawBoard() override;
+    void DrawPreviews() override;
+    void DrawLabels() override;
     void ModeChanged() override;
     bool CanPlayOnFrom() const override { return !recordingsOnly_ && practice.CanStart(); }
     void PlayOnFrom(const GameState& moment) override;
-    // The game shown: the watch room's while it shows one, else the window's own.
-    const Game& ShownGame() const;
+    // What is shown: the watch room's frame while it shows one, else what
+    // the window's own game drew last.
+    const DrawnFrame& ShownFrame() const;
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
     bool InFront() const;
@@ -178,7 +183,7 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
     bool padLast_ = false;          // the player's last press was a controller's
     Look look_ = Look::Standard;
-    int32_t previewColors_[2] = {};  // what next1 and next2 show
+    DrawnFrame frame_;  // what the window's own game drew last
     WindowSizes sizes{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
     FirstFrameWatch firstFrame_{[this] { FirstFrameShown(); }};
 

@@ -31,8 +31,8 @@ class WatchRoom::Host : public ScenarioHost {
     Host(Stage& stage, const int& speed, DrawPace& pace)
         : ScenarioHost(nullptr), stage_(stage), speed_(speed), pace_(pace) {}
     void RenderBoard() override { pace_.Ask(speed_ > 1); }
-    void ShowPreviewTile(int box, int32_t color) override { stage_.ShowPreviewTile(box, color); }
-    void LabelsChanged() override { stage_.LabelsChanged(); }
+    void ShowPreviewTile(int, int32_t) override { stage_.DrawPreviews(); }
+    void LabelsChanged() override { stage_.DrawLabels(); }
     void PlayCue(Cue cue) override { stage_.PlayCue(cue); }
     void Pause(int ms) override { pace_.Sleep(ms / speed_); }
     void ProcessMessages() override {
@@ -48,7 +48,7 @@ class WatchRoom::Host : public ScenarioHost {
 
 WatchRoom::WatchRoom(Stage& stage)
     : stage_(stage),
-      pace_(stage.StageWidget(), [this] { stage_.RenderBoard(); }),
+      pace_(stage.StageWidget(), [this] { stage_.DrawBoard(); }),
       bar_(stage.StageWidget()),
       strip_(stage.StageWidget()) {
     timer_.setSingleShot(true);
@@ -58,8 +58,8 @@ WatchRoom::WatchRoom(Stage& stage)
 
 WatchRoom::~WatchRoom() = default;
 
-const Game* WatchRoom::Shown() const {
-    return replay_ ? &replay_->game() : nullptr;
+const DrawnFrame* WatchRoom::Shown() const {
+    return replay_ ? &replay_->Frame() : nullptr;
 }
 
 bool WatchRoom::Start(const std::string& text, std::string& why) {
@@ -238,9 +238,9 @@ size_t WatchRoom::SeekTarget(Command command) {
 
 void WatchRoom::ShowMoment() {
     pace_.Drop();
-    stage_.RenderBoard();
-    for (int box : {1, 2}) stage_.ShowPreviewTile(box, replay_->Frame().previews[box - 1]);
-    stage_.LabelsChanged();
+    stage_.DrawBoard();
+    stage_.DrawPreviews();
+    stage_.DrawLabels();
     anchor_ = replay_->MomentTime(replay_->Position());
     clock_.restart();
     ended_ = !replay_->NextTime();

@@ -57,8 +57,8 @@ class WatchRoom : public QObject, public Mode {
     // The replay watched, at the moment shown; none while not watching.
     const Replay* Watched() const { return replay_.get(); }
 
-    // Mode: the recorded game while watching; the commands of watching.
-    const Game* Shown() const override;
+    // Mode: what the recorded game drew while watching; the commands of watching.
+    const DrawnFrame* Shown() const override;
     bool CanAct(Command command) const override;
     void Do(Command command) override;
     void LayOut(int scale, QPoint origin) override;
