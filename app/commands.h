@@ -482,7 +482,7 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "Home, End"),
               //: ja: 始メ、終ワリヘ
               QT_TRANSLATE_NOOP("Controls", "to the start, the end"), true},
-     .manual = {.text = "While a recording is watched: to its start, its end."}},
+     .manual = {.text = "To the start of the recording, its end."}},
     {.command = Command::ToEnd,
      .name = "toend",
      .acts = Acts::Watching,

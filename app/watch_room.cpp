@@ -66,7 +66,8 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     if (Watching()) Stop();
     if (Watching()) return false;  // the last one is still stopping
     // Played through first, as --check-replay plays it: one that goes
-    // astray would show a game that was never played.
+    // astray, or comes to another end, would show a game that was never
+    // played. One cut short shows what there is of it.
     RecordingRefusal refusal;
     Replay check;
     if (!check.Load(text, refusal) || !check.Play(refusal)) {
@@ -74,7 +75,7 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
         return false;
     }
     const Replay::Outcome outcome = OutcomeOf(check, SummaryOf(text));
-    if (!outcome.AsRecorded(check.header().score)) {
+    if (outcome.astrayLine > 0 || (outcome.ended && !outcome.AsRecorded(check.header().score))) {
         why = OutcomeWords(outcome, check.header().score).toStdString();
         return false;
     }
@@ -87,7 +88,7 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
     host_ = std::move(host);
     replay_ = std::move(replay);
     speed_ = 1;
-    held_ = ended_ = stopAsked_ = false;
+    held_ = ended_ = stopAsked_ = playAsked_ = false;
     seekAsked_.reset();
     if (!mark_) {
         mark_ = new QLabel(&stage_.StageWidget());
@@ -188,6 +189,13 @@ void WatchRoom::Step() {
     ShowMark();
     ShowStudy();
     StepWhenDue();
+    if (std::exchange(playAsked_, false)) PlayOnFromHere();
+}
+
+void WatchRoom::PlayOnFromHere() {
+    if (!CanAct(Command::PlayFromHere) || busy_) return;
+    const GameState moment = replay_->game();
+    stage_.PlayOnFrom(moment);  // which ends watching, unless the player says no
 }
 
 void WatchRoom::SeekTo(size_t moment) {
@@ -304,8 +312,9 @@ void WatchRoom::ShowMark() {
 bool WatchRoom::CanAct(Command command) const {
     if (command == Command::Hold) return !ended_;
     if (command == Command::DoneWatching) return ended_;
+    // Asked inside a step (held while a chain runs), it waits for the step's end.
     if (command == Command::PlayFromHere)
-        return Watching() && held_ && !ended_ && !busy_ && !replay_->game().Idle &&
+        return Watching() && held_ && !ended_ && (busy_ || !replay_->game().Idle) &&
                stage_.CanPlayOnFrom();
     return true;
 }
@@ -343,10 +352,10 @@ void WatchRoom::Do(Command command) {
             strip_.SetVisible(keysShown_);
             break;
         case Command::PlayFromHere:
-            if (CanAct(command)) {
-                const GameState moment = replay_->game();
-                stage_.PlayOnFrom(moment);  // which ends watching, unless the player says no
-            }
+            if (busy_)
+                playAsked_ = CanAct(command);
+            else
+                PlayOnFromHere();
             break;
         default:  // the window's own
             break;

@@ -38,11 +38,11 @@ class WatchRoom : public QObject, public Mode {
     ~WatchRoom() override;
 
     // Starts watching the recording's text; false with `why`, naming the
-    // line in the game's language, when it cannot be read or does not play
-    // as recorded.
+    // line in the game's language, when it cannot be read, goes astray or
+    // comes to another end than recorded.
     bool Start(const std::string& text, std::string& why);
-    // The same for the recording file at path; one that cannot be read or
-    // played as recorded is refused in an error box naming the file.
+    // The same for the recording file at path; one refused is refused in an
+    // error box naming the file.
     void Watch(const std::string& path);
     // Stops watching; the window is back where it was.
     void Stop();
@@ -82,6 +82,8 @@ class WatchRoom : public QObject, public Mode {
     void ShowMark();
     void PlaceMark();
     void ShowStudy();
+    // A practice game from the moment shown, held.
+    void PlayOnFromHere();
 
     Stage& stage_;
     std::unique_ptr<Host> host_;
@@ -101,5 +103,6 @@ class WatchRoom : public QObject, public Mode {
     bool busy_ = false;   // an event is running
     bool stopAsked_ = false;
     std::optional<size_t> seekAsked_;  // a seek asked for inside a step, which it cut short
+    bool playAsked_ = false;           // a practice game asked for inside a step
     bool keysShown_ = true;
 };

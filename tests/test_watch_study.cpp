@@ -410,6 +410,53 @@ class TestWatchStudy : public QObject {
         if (ownGame) QVERIFY(!history[1].summary.practice);
     }
 
+    // Held and asked for while a chain runs, a seek cuts it short and lands
+    // where it would have; the practice game starts once the chain has run,
+    // from the moment after it.
+    void askedInsideAChain_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("lands");  // -1 at the end; from the moment before the chain
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+        QTest::newRow("a step on") << int(Qt::Key_Period) << 1;
+        QTest::newRow("a step back") << int(Qt::Key_Comma) << -1;
+        QTest::newRow("End") << int(Qt::Key_End) << -2;
+        QTest::newRow("held, Enter") << int(Qt::Key_Return) << 1;
+    }
+    void askedInsideAChain() {
+        QFETCH(int, key);
+        QFETCH(int, lands);
+        FilmedMainform w;
+        w.Timer1.stop();
+        QVERIFY(w.Shown());
+        std::string why;
+        QVERIFY2(w.watch.Start(film_.text, why), why.c_str());
+        Press(w, Qt::Key_P);
+        Press(w, Qt::Key_BracketRight);
+        const size_t before = w.watch.Watched()->Position();
+        const size_t expected = key == Qt::Key_Home  ? 0
+                                : key == Qt::Key_End ? film_.frames.size() - 1
+                                                     : before + lands;
+        QTimer inside;
+        inside.callOnTimeout([&] {
+            if (!w.watch.Watching() || !w.watch.Watched()->game().Resolving) return;
+            inside.stop();
+            Press(w, Qt::Key_P);  // held, to stay where it lands
+            Press(w, key);
+        });
+        inside.start(1);
+        Press(w, Qt::Key_P);  // on from before the chain
+        QTRY_VERIFY_WITH_TIMEOUT(!inside.isActive(), 20000);
+        if (key == Qt::Key_Return) {
+            QTRY_VERIFY(!w.watch.Watching());
+            QVERIFY(w.game.Practice);
+            QCOMPARE(CheckValue(w.game), film_.checks[expected]);
+            return;
+        }
+        QTRY_VERIFY(!w.watch.Watched()->game().Resolving);
+        QCOMPARE(w.watch.Watched()->Position(), expected);
+        QVERIFY2(Drawn(w) == film_.frames[expected], qPrintable(At(expected)));
+    }
+
     // A recording chosen from the menu that cannot be read, or that goes
     // astray, is refused in a box that names the file and the line; the
     // window shows its own game as before.
