@@ -23,15 +23,7 @@ struct PracticeText {
 }  // namespace
 
 Practice::Practice(QWidget& window, Game& game, KeptGames& games)
-    : window_(window),
-      game_(game),
-      games_(games),
-      mark_(MakeGameLabel(&window, Places[0].name, Places, QString(),
-                          Qt::AlignRight | Qt::AlignTop)) {
-    mark_->installEventFilter(this);
-    mark_->hide();
-    Say();
-}
+    : window_(window), game_(game), games_(games) {}
 
 void Practice::Say() {
     //: ja: 練習
@@ -61,12 +53,26 @@ void Practice::Start(const GameState& moment) {
 
 void Practice::ShowMark(bool ownGameShown) {
     const bool shown = ownGameShown && game_.Practice;
+    if (!mark_ && !shown) return;
+    if (!mark_) {
+        mark_ = MakeGameLabel(&window_, Places[0].name, Places, QString(),
+                              Qt::AlignRight | Qt::AlignTop);
+        mark_->installEventFilter(this);
+        Say();
+        PlaceMark();
+    }
     mark_->setVisible(shown);
     if (shown) mark_->raise();
 }
 
 void Practice::LayOut(int scale, QPoint origin) {
+    scale_ = scale;
+    origin_ = origin;
+    if (mark_) PlaceMark();
+}
+
+void Practice::PlaceMark() {
     const QRect place = Places[0].rect;
-    mark_->setGeometry(QRect(origin + place.topLeft() * scale, place.size() * scale));
+    mark_->setGeometry(QRect(origin_ + place.topLeft() * scale_, place.size() * scale_));
     mark_->setFont(AtWindowScale(LabelFont(), &window_));
 }

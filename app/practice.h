@@ -37,9 +37,12 @@ class Practice : public QObject {
 
   private:
     void Say();
+    void PlaceMark();
 
     QWidget& window_;
     Game& game_;
     KeptGames& games_;
-    TLabel* mark_;
+    TLabel* mark_ = nullptr;  // made the first time it shows
+    int scale_ = 1;
+    QPoint origin_;
 };

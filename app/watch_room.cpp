@@ -47,10 +47,7 @@ class WatchRoom::Host : public ScenarioHost {
 };
 
 WatchRoom::WatchRoom(Stage& stage)
-    : stage_(stage),
-      pace_(stage.StageWidget(), [this] { stage_.DrawBoard(); }),
-      bar_(stage.StageWidget()),
-      strip_(stage.StageWidget()) {
+    : stage_(stage), pace_(stage.StageWidget(), [this] { stage_.DrawBoard(); }) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &WatchRoom::Step);
@@ -99,13 +96,17 @@ bool WatchRoom::Start(const std::string& text, std::string& why) {
         mark_->setPalette(palette);
         mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
         PlaceMark();
+        bar_ = std::make_unique<StudyBar>(stage_.StageWidget());
+        strip_ = std::make_unique<KeyStrip>(stage_.StageWidget());
+        bar_->LayOut(scale_, origin_);
+        strip_->LayOut(scale_, origin_);
     }
     std::vector<StudyChain> chains;
     for (const Replay::Chain& chain : replay_->Chains())
         chains.push_back({chain.time, chain.groups});
-    bar_.SetGame(replay_->MomentTime(replay_->MomentCount() - 1), std::move(chains));
-    bar_.SetVisible(true);
-    strip_.SetVisible(keysShown_);
+    bar_->SetGame(replay_->MomentTime(replay_->MomentCount() - 1), std::move(chains));
+    bar_->SetVisible(true);
+    strip_->SetVisible(keysShown_);
     stage_.ModeChanged();  // the pause cover of a waiting game goes
     ShowMoment();
     if (replay_->NextTime() == 0)
@@ -138,8 +139,8 @@ void WatchRoom::Finish() {
     timer_.stop();
     pace_.Drop();
     mark_->hide();
-    bar_.SetVisible(false);
-    strip_.SetVisible(false);
+    bar_->SetVisible(false);
+    strip_->SetVisible(false);
     replay_.reset();
     host_.reset();
     stage_.ModeChanged();  // the window's own game again, as it was
@@ -257,8 +258,8 @@ void WatchRoom::ShowMoment() {
 }
 
 void WatchRoom::ShowStudy() {
-    bar_.ShowTime(replay_->MomentTime(replay_->Position()));
-    strip_.Show(replay_->Presses(), replay_->Position());
+    bar_->ShowTime(replay_->MomentTime(replay_->Position()));
+    strip_->Show(replay_->Presses(), replay_->Position());
 }
 
 void WatchRoom::SetSpeed(int speed) {
@@ -285,8 +286,9 @@ void WatchRoom::LayOut(int scale, QPoint origin) {
     scale_ = scale;
     origin_ = origin;
     PlaceMark();
-    bar_.LayOut(scale, origin);
-    strip_.LayOut(scale, origin);
+    if (!bar_) return;
+    bar_->LayOut(scale, origin);
+    strip_->LayOut(scale, origin);
 }
 
 void WatchRoom::PlaceMark() {
@@ -349,7 +351,7 @@ void WatchRoom::Do(Command command) {
             break;
         case Command::KeysShown:
             keysShown_ = !keysShown_;
-            strip_.SetVisible(keysShown_);
+            strip_->SetVisible(keysShown_);
             break;
         case Command::PlayFromHere:
             if (busy_)

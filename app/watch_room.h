@@ -92,8 +92,9 @@ class WatchRoom : public QObject, public Mode {
     DrawPace pace_;  // the recorded game's draws
     QElapsedTimer clock_;
     QLabel* mark_ = nullptr;
-    StudyBar bar_;
-    KeyStrip strip_;
+    // Made the first time a recording is watched.
+    std::unique_ptr<StudyBar> bar_;
+    std::unique_ptr<KeyStrip> strip_;
     int scale_ = 1;
     QPoint origin_;
     int64_t anchor_ = 0;  // the position when the clock last started

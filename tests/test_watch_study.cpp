@@ -26,6 +26,9 @@
 #include "support/live_game.h"
 #include "support/played_recording.h"
 #include "support/scratch_mainform.h"
+#include "view/key_strip.h"
+#include "view/places.h"
+#include "view/study_bar.h"
 
 namespace {
 
@@ -43,13 +46,13 @@ class FilmedMainform : public ScratchMainform {
     }
 };
 
-// The window's picture, what the marks and the study's bar and keys cover aside.
+// The window's picture at 1x, what the marks and the study's bar and keys
+// cover aside.
 QImage Drawn(QWidget& window) {
     QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter painter(&picture);
-    for (const char* name : {"watchMark", "practiceMark", "studyBar", "studyTime", "keyStrip"})
-        if (const auto* cover = window.findChild<QWidget*>(name))
-            painter.fillRect(cover->geometry(), Qt::magenta);
+    for (const QRect cover : {MarkPlace, StudyBarPlace, StudyTimePlace, KeyStripPlace})
+        painter.fillRect(cover, Qt::magenta);
     return picture;
 }
 
