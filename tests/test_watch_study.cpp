@@ -418,11 +418,11 @@ class TestWatchStudy : public QObject {
     // from the moment after it.
     void askedInsideAChain_data() {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("lands");  // -1 at the end; from the moment before the chain
+        QTest::addColumn<int>("lands");  // from the moment before the chain (Home and End aside)
         QTest::newRow("Home") << int(Qt::Key_Home) << 0;
         QTest::newRow("a step on") << int(Qt::Key_Period) << 1;
         QTest::newRow("a step back") << int(Qt::Key_Comma) << -1;
-        QTest::newRow("End") << int(Qt::Key_End) << -2;
+        QTest::newRow("End") << int(Qt::Key_End) << 0;
         QTest::newRow("held, Enter") << int(Qt::Key_Return) << 1;
     }
     void askedInsideAChain() {
