@@ -213,7 +213,7 @@ void WatchRoom::SeekTo(size_t moment) {
     StepWhenDue();
 }
 
-size_t WatchRoom::SeekTarget(Command command) {
+std::optional<size_t> WatchRoom::SeekTarget(Command command) {
     const size_t at = replay_->Position();
     const size_t end = replay_->MomentCount() - 1;
     const int64_t time = replay_->MomentTime(at);
@@ -224,24 +224,28 @@ size_t WatchRoom::SeekTarget(Command command) {
         case Command::ToEnd:
             return end;
         case Command::BackTen:
-            return at == 0 ? 0 : std::min(replay_->MomentAt(time - LongSeekMs), at - 1);
+            if (at == 0) return std::nullopt;
+            return std::min(replay_->MomentAt(time - LongSeekMs), at - 1);
         case Command::OnTen:
+            if (at == end) return std::nullopt;
             return std::min(std::max(replay_->MomentAt(time + LongSeekMs), at + 1), end);
         case Command::StepBack:
-            return at == 0 ? 0 : at - 1;
+            if (at == 0) return std::nullopt;
+            return at - 1;
         case Command::StepOn:
-            return std::min(at + 1, end);
+            if (at == end) return std::nullopt;
+            return at + 1;
         case Command::ChainBack:
             // Just before the last chain that began before the moment shown.
             for (auto chain = chains.rbegin(); chain != chains.rend(); ++chain)
                 if (chain->moment - 1 < at) return chain->moment - 1;
-            return at;
+            return std::nullopt;
         case Command::ChainOn:
             for (const Replay::Chain& chain : chains)
                 if (chain.moment - 1 > at) return chain.moment - 1;
-            return at;
+            return std::nullopt;
         default:
-            return at;
+            return std::nullopt;
     }
 }
 
@@ -347,7 +351,8 @@ void WatchRoom::Do(Command command) {
         case Command::StepOn:
         case Command::ChainBack:
         case Command::ChainOn:
-            SeekTo(SeekTarget(command));
+            // Nowhere to go (no chain that way), the step that runs goes on.
+            if (const std::optional<size_t> moment = SeekTarget(command)) SeekTo(*moment);
             break;
         case Command::KeysShown:
             keysShown_ = !keysShown_;

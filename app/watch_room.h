@@ -73,8 +73,9 @@ class WatchRoom : public QObject, public Mode {
     // Goes to a moment exactly and shows it whole; asked inside a step, the
     // chain that runs stops at its next point and the seek follows.
     void SeekTo(size_t moment);
-    // Where a seek of each command goes from the moment shown.
-    size_t SeekTarget(Command command);
+    // Where a seek of each command goes from the moment shown; nowhere at
+    // the start going back, at the end going on, and with no chain that way.
+    std::optional<size_t> SeekTarget(Command command);
     // The whole picture of the moment reached, with the clock set there.
     void ShowMoment();
     // The recording's own time reached so far, in milliseconds.

@@ -105,6 +105,9 @@ Film Filmed() {
     w.Timer1.stop();
     if (!w.Shown()) return film;
     w.game.HiScores.fill(0);
+    // The same game every time: a board, and a queue, drawn on the test's clock.
+    w.game.NewGame();
+    w.game.NewGame();
     Answerer answerer(w);
     const auto look = [&] {
         film.frames.push_back(Drawn(w));
@@ -131,7 +134,9 @@ Film Filmed() {
             w.game.PieceA.Y <= -13)
             SteerKeyByKey(w.game, bot, press, tick % 3 == 0);
     }
-    if (answerer.names != 1 || !w.game.recorder.Finished()) return film;
+    if (w.game.tally.longestChain < 2 || w.rises == 0 || answerer.names != 1 ||
+        !w.game.recorder.Finished())
+        return film;
     film.text = RecordingText(w.game.recorder.Current(), "test");
     return film;
 }
