@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "app/kept_games.h"
 #include "game/game.h"
 #include "view/label.h"
 #include "view/layout.h"
@@ -22,8 +21,7 @@ struct PracticeText {
 
 }  // namespace
 
-Practice::Practice(QWidget& window, Game& game, KeptGames& games)
-    : window_(window), game_(game), games_(games) {}
+Practice::Practice(QWidget& window, Game& game) : window_(window), game_(game) {}
 
 void Practice::Say() {
     //: ja: 練習
@@ -47,7 +45,6 @@ void Practice::Start(const GameState& moment) {
     }
     // A quit while the name dialog asked ends it all.
     if (game_.Closing || !game_.Idle) return;
-    games_.MarkPractice();
     game_.GoOnFrom(moment);
 }
 

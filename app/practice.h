@@ -4,7 +4,6 @@
 #include <QPoint>
 
 class Game;
-class KeptGames;
 class QWidget;
 class TLabel;
 struct GameState;
@@ -17,7 +16,7 @@ struct GameState;
 // board that follows it.
 class Practice : public QObject {
   public:
-    Practice(QWidget& window, Game& game, KeptGames& games);
+    Practice(QWidget& window, Game& game);
 
     // Whether one can start now: not while the window closes, nor while
     // the window's own game waits inside a chain.
@@ -41,7 +40,6 @@ class Practice : public QObject {
 
     QWidget& window_;
     Game& game_;
-    KeptGames& games_;
     TLabel* mark_ = nullptr;  // made the first time it shows
     int scale_ = 1;
     QPoint origin_;

@@ -173,7 +173,7 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // The mixer comes with the window, before FormCreate runs.
     GameSound sound;
     KeptTable table;
-    Practice practice{*this, game, table.Games()};
+    Practice practice{*this, game};
     OptionsFile optionsFile;  // the same file's options
     Bindings bindings;        // the keys and buttons of every command
     bool closed_ = false;

@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/startup/language.h"
 #include "records/name.h"
 #include "support/file_bytes.h"
 #include "support/live_game.h"
@@ -387,6 +388,12 @@ class TestWatchStudy : public QObject {
         const auto* mark = w.findChild<QLabel*>("practiceMark");
         QVERIFY(mark && mark->isVisible());
         QCOMPARE(mark->text(), QString("Practice"));
+        if (byMenu) {  // in the language the game speaks, also once it changes
+            SpeakLanguage(LanguageChoice::Japanese);
+            QTRY_COMPARE(mark->text(), QString::fromUtf8("練習"));
+            SpeakLanguage(LanguageChoice::English);
+            QTRY_COMPARE(mark->text(), QString("Practice"));
+        }
         if (ownGame) QCOMPARE(w.Games().History().List().size(), kept + 1);
 
         // Dropped where each pair comes in, to the top.
