@@ -32,10 +32,12 @@ esac
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsdl2-dev libpulse-dev fonts-ipafont-gothic zlib1g-dev libgif-dev)
 # What the tests, the fuzzer and the benchmarks need besides; the desktop's
-# database of file types and its opener, with GNOME's tools that read it.
+# database of file types and its opener, with GNOME's tools that read it;
+# setxkbmap (x11-xkb-utils) for a French keyboard on a test's X server.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev clang-format
-    xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils openbox pulseaudio pulseaudio-utils
-    weston xwayland qt6-wayland shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin)
+    xvfb xdotool xclip imagemagick x11-utils x11-xserver-utils x11-xkb-utils openbox pulseaudio
+    pulseaudio-utils weston xwayland qt6-wayland shared-mime-info desktop-file-utils xdg-utils
+    libglib2.0-bin)
 [ "$mode" = bench ] && packages+=(libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev xvfb x11-utils
     pulseaudio pulseaudio-utils weston qt6-wayland xdotool)
 # What making and checking the package needs besides; shared-mime-info

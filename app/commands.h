@@ -32,6 +32,8 @@ enum class Command {
     Controls,
     Menu,
     Quit,
+    // The menu's alone: the player's own keys and buttons.
+    ChangeControls,
     // The menu's alone: the lists it offers, and the look of the figures.
     Watch,
     Sizes,
@@ -79,6 +81,7 @@ struct KeyChord {
     Qt::KeyboardModifiers free = {};
 
     constexpr bool None() const { return chord.key() == Qt::Key_unknown; }
+    constexpr bool operator==(const KeyChord&) const = default;
 
     // Without Ctrl and Alt, which are left to the desktop's shortcuts; Shift as it comes.
     static constexpr KeyChord Plain(Qt::Key key) {
@@ -143,6 +146,9 @@ struct ManualEntry {
 struct CommandRow {
     Command command;
     const char* name;  // as the settings file names it
+    // Its line in the dialog where the player binds keys and buttons of
+    // its own (BindingsDialog); none: the player binds none.
+    const char* binding = nullptr;
     Acts acts = Acts::Anywhere;
     std::array<KeyChord, 3> keys = {};                     // the defaults, the one shown first
     std::array<std::optional<PadButton>, 5> buttons = {};  // likewise a controller's
@@ -168,6 +174,8 @@ struct CommandRow {
 inline constexpr CommandRow CommandRows[] = {
     {.command = Command::Start,
      .name = "start",
+     //: ja: 遊戯ヲ始メル
+     .binding = QT_TRANSLATE_NOOP("Controls", "Start a game"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Return), KeyChord::Plain(Qt::Key_Enter)},
      .buttons = {PadButton::Start},
@@ -187,6 +195,8 @@ inline constexpr CommandRow CommandRows[] = {
                    .text = "What\n.B Enter\ndoes; during a game, pause it and go on."}},
     {.command = Command::Left,
      .name = "left",
+     //: ja: 左ヘ動カス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Move left"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Left)},
      .buttons = {PadButton::Left},
@@ -207,6 +217,8 @@ inline constexpr CommandRow CommandRows[] = {
                            "The stick counts once it is pushed past half way, once per push."}},
     {.command = Command::Right,
      .name = "right",
+     //: ja: 右ヘ動カス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Move right"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Right)},
      .buttons = {PadButton::Right},
@@ -214,6 +226,8 @@ inline constexpr CommandRow CommandRows[] = {
      .gameKey = VK_RIGHT},
     {.command = Command::Turn,
      .name = "turn",
+     //: ja: 回ス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Turn"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Up)},
      .buttons = {PadButton::Up, PadButton::A, PadButton::B, PadButton::X, PadButton::Y},
@@ -230,6 +244,8 @@ inline constexpr CommandRow CommandRows[] = {
      .padManual = {.keys = "D-pad up, A, B, X, Y", .text = "Turn the pair clockwise."}},
     {.command = Command::Drop,
      .name = "drop",
+     //: ja: 落トス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Drop"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_Down)},
      .buttons = {PadButton::Down},
@@ -245,6 +261,8 @@ inline constexpr CommandRow CommandRows[] = {
                    .text = "Drop the pair."}},
     {.command = Command::Pause,
      .name = "pause",
+     //: ja: 一時停止
+     .binding = QT_TRANSLATE_NOOP("Controls", "Pause"),
      .acts = Acts::InPlay,
      .keys = {KeyChord::Plain(Qt::Key_P), KeyChord::Plain(Qt::Key_Pause)},
      .buttons = {PadButton::Start},  // while a game runs; before and after one, Start is Enter
@@ -265,6 +283,8 @@ inline constexpr CommandRow CommandRows[] = {
                         "stopped."}},
     {.command = Command::Sound,
      .name = "sound",
+     //: ja: 音ヲ消ス・鳴ラス
+     .binding = QT_TRANSLATE_NOOP("Controls", "Sound on and off"),
      .keys = {KeyChord::Plain(Qt::Key_M)},
      .option = &PlayerOptions::soundOn,
      //: ja: 音(&M)
@@ -278,6 +298,8 @@ inline constexpr CommandRow CommandRows[] = {
                         "The next run starts with the sound as it was left."}},
     {.command = Command::NewGame,
      .name = "newgame",
+     //: ja: 新シイ遊戯
+     .binding = QT_TRANSLATE_NOOP("Controls", "New game"),
      .keys = {KeyChord::Only(Qt::CTRL | Qt::Key_N)},
      //: ja: 新シイ遊戯(&N)
      .menu = {QT_TRANSLATE_NOOP("Menu", "&New game")},
@@ -290,6 +312,8 @@ inline constexpr CommandRow CommandRows[] = {
                         "the game as the stack reaching the top would."}},
     {.command = Command::Larger,
      .name = "larger",
+     //: ja: 窓ヲ大キク
+     .binding = QT_TRANSLATE_NOOP("Controls", "Window larger"),
      .keys = {KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_Equal),
               KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_Plus)},
      //: ja: Ctrl+=, Ctrl++
@@ -302,6 +326,8 @@ inline constexpr CommandRow CommandRows[] = {
                         "The window keeps its centre, and the next run starts at the same size."}},
     {.command = Command::Smaller,
      .name = "smaller",
+     //: ja: 窓ヲ小サク
+     .binding = QT_TRANSLATE_NOOP("Controls", "Window smaller"),
      .keys = {KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_Minus)},
      //: ja: Ctrl+-
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+-"),
@@ -309,6 +335,8 @@ inline constexpr CommandRow CommandRows[] = {
               QT_TRANSLATE_NOOP("Controls", "the window a size smaller")}},
     {.command = Command::Size1,
      .name = "size1",
+     //: ja: 窓ヲ元ノ大キサニ
+     .binding = QT_TRANSLATE_NOOP("Controls", "Window at its own size"),
      .keys = {KeyChord::ShiftOrNot(Qt::CTRL | Qt::Key_0)},
      //: ja: Ctrl+0
      .line = {QT_TRANSLATE_NOOP("Controls", "Ctrl+0"),
@@ -317,6 +345,8 @@ inline constexpr CommandRow CommandRows[] = {
      .manual = {.text = "The window at its own size, 120 \\(mu 267 pixels."}},
     {.command = Command::Fullscreen,
      .name = "fullscreen",
+     //: ja: 全画面
+     .binding = QT_TRANSLATE_NOOP("Controls", "Fullscreen"),
      .keys = {KeyChord::Only(Qt::Key_F11)},
      .option = &PlayerOptions::fullscreen,
      //: ja: 全画面(&F)
@@ -333,6 +363,8 @@ inline constexpr CommandRow CommandRows[] = {
                         "mode) the game starts fullscreen by itself."}},
     {.command = Command::Controls,
      .name = "controls",
+     //: ja: 遊ビ方ト版
+     .binding = QT_TRANSLATE_NOOP("Controls", "Controls and version"),
      .keys = {KeyChord::Plain(Qt::Key_F1)},
      //: ja: 遊ビ方ト版(&H)…
      .menu = {QT_TRANSLATE_NOOP("Menu", "&Controls and version…")},
@@ -343,6 +375,8 @@ inline constexpr CommandRow CommandRows[] = {
      .manual = {.text = "These keys with the version and the home page."}},
     {.command = Command::Menu,
      .name = "menu",
+     //: ja: メニュー
+     .binding = QT_TRANSLATE_NOOP("Controls", "Menu"),
      .keys = {KeyChord::Plain(Qt::Key_Menu), KeyChord::Only(Qt::SHIFT | Qt::Key_F10)},
      .buttons = {PadButton::Back},
      //: ja: Menu, Shift+F10
@@ -355,8 +389,8 @@ inline constexpr CommandRow CommandRows[] = {
                  QT_TRANSLATE_NOOP("Controls", "the menu: A chooses, B leaves")},
      .manual = {.also = ", a right click",
                 .text = "Open the menu: a new game, pause or go on, watch a recording, the sizes, "
-                        "the fullscreen, the sound, the language, these keys with the version and "
-                        "the home page, and quit.\n"
+                        "the fullscreen, the sound, the language, keys and buttons of the player's "
+                        "own, these keys with the version and the home page, and quit.\n"
                         "The game waits while the menu is open."},
      .padManual = {.keys = "Back",
                    .also = " (Select)",
@@ -365,6 +399,8 @@ inline constexpr CommandRow CommandRows[] = {
                            ".B A\ndoes what\n.B Enter\ndoes and\n.B B\nwhat\n.B Escape\ndoes."}},
     {.command = Command::Quit,
      .name = "quit",
+     //: ja: 閉ジル
+     .binding = QT_TRANSLATE_NOOP("Controls", "Quit"),
      .keys = {KeyChord::Only(Qt::CTRL | Qt::Key_Q)},
      //: ja: 閉ジル(&C)
      .menu = {QT_TRANSLATE_NOOP("Menu", "&Quit")},
@@ -373,6 +409,10 @@ inline constexpr CommandRow CommandRows[] = {
               //: ja: 閉ジル。窓ノ × ト同ジ
               QT_TRANSLATE_NOOP("Controls", "quit, as the window's cross does")},
      .manual = {.text = "Quit, as the close button does."}},
+    {.command = Command::ChangeControls,
+     .name = "changecontrols",
+     //: ja: キー・ボタン(&K)…
+     .menu = {QT_TRANSLATE_NOOP("Menu", "&Keys and buttons…")}},
 
     // The recordings of the table's entries, the window's sizes, the languages.
     {.command = Command::Watch,
@@ -536,13 +576,13 @@ inline constexpr CommandRow CommandRows[] = {
      .line = {QT_TRANSLATE_NOOP("Controls", "[, ]"),
               //: ja: 前、次ノ連鎖ノ前ヘ
               QT_TRANSLATE_NOOP("Controls", "before the last, the next chain"), true},
-     //: ja: LB, RB
-     .padLine = {QT_TRANSLATE_NOOP("Controls", "LB, RB"),
+     //: ja: 左, 右ショルダー
+     .padLine = {QT_TRANSLATE_NOOP("Controls", "Left, right shoulder"),
                  QT_TRANSLATE_NOOP("Controls", "before the last, the next chain"), true},
      .manual = {.text = "To just before the last chain, the next: a landing that removes two "
                         "groups or more in a row."},
-     .padManual = {.keys = "LB, RB",
-                   .also = " (the shoulder buttons)",
+     .padManual = {.keys = "Left shoulder, right shoulder",
+                   .also = " (L1, R1)",
                    .text = "To just before the last chain, the next."}},
     {.command = Command::ChainOn,
      .name = "chainon",
@@ -606,6 +646,7 @@ inline constexpr std::optional<Command> GameMenu[] = {
     Command::Sound,
     Command::Language,
     {},
+    Command::ChangeControls,
     Command::Controls,
     {},
     Command::Quit,

@@ -34,20 +34,21 @@ QLabel* Label(const QString& text, bool bold = false) {
 
 // The rows of the controls: the keys, and what they do; a row that does
 // nothing itself heads the rows set in under it.
-void AddRows(BoxRows& rows, const std::vector<ControlLine>& controls) {
-    for (const ControlLine& control : controls) {
-        QLabel* keys = Label(ControlText(control.keys), true);
-        if (!*control.does)
+void AddRows(BoxRows& rows, const std::vector<ShownControl>& controls) {
+    for (const ShownControl& control : controls) {
+        QLabel* keys = Label(control.keys, true);
+        if (control.does.isEmpty())
             rows.AddRow({keys}, BoxRows::Heading);
         else
-            rows.AddRow({keys, Label(ControlText(control.does))},
+            rows.AddRow({keys, Label(control.does)},
                         control.setIn ? BoxRows::SetIn : BoxRows::Plain);
     }
 }
 
 }  // namespace
 
-TControlsBox::TControlsBox(QWidget* owner, ControlsFor which) : QDialog(owner) {
+TControlsBox::TControlsBox(QWidget* owner, const Bindings& bindings, ControlsFor which)
+    : QDialog(owner) {
     setObjectName("controlsBox");
     setWindowTitle(ProgramName);
 
@@ -55,11 +56,11 @@ TControlsBox::TControlsBox(QWidget* owner, ControlsFor which) : QDialog(owner) {
     rows->setObjectName("controlsRows");
     rows->AddRow({Label(QString("%1 %2").arg(ProgramName, ProgramVersion), true)});
     rows->AddGap();
-    AddRows(*rows, KeyLines(which));
+    AddRows(*rows, KeyLines(bindings, which));
     rows->AddGap();
     //: ja: ゲームコントローラー
     rows->AddRow({Label(ControlsBox::tr("A game controller"), true)}, BoxRows::Heading);
-    AddRows(*rows, PadLines(which));
+    AddRows(*rows, PadLines(bindings, which));
     rows->AddGap();
     const QString home = HomePage().toString().toHtmlEscaped();
     auto* link = new QLabel(QString("<a href=\"%1\">%1</a>").arg(home));
@@ -71,6 +72,11 @@ TControlsBox::TControlsBox(QWidget* owner, ControlsFor which) : QDialog(owner) {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    //: ja: キー・ボタン…
+    QPushButton* change =
+        buttons->addButton(ControlsBox::tr("Keys and buttons…"), QDialogButtonBox::ActionRole);
+    change->setObjectName("changeControls");
+    connect(change, &QPushButton::clicked, this, [this] { done(ChangeControls); });
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setDefault(true);
     ok->setFocus();

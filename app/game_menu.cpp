@@ -28,16 +28,27 @@ QString NameOf(Spoken language) {
     return language == Spoken::Japanese ? QStringLiteral("日本語") : QStringLiteral("English");
 }
 
+// The keys the menu goes through its entries with, whatever the player binds.
+bool WorksTheMenu(Qt::Key key) {
+    for (const Qt::Key own :
+         {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Enter,
+          Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Home, Qt::Key_End,
+          Qt::Key_PageUp, Qt::Key_PageDown})
+        if (key == own) return true;
+    return false;
+}
+
 // The entries' own keys choose them in the open menu too, whatever letters
 // the language gives the entries: P the pause, M the sound, F1 the
-// controls; the keys held with Ctrl or Alt are left to the menu.
+// controls; the keys held with Ctrl or Alt, and those the menu goes
+// through its entries with, are left to the menu.
 class EntryKeys : public QObject {
   public:
     explicit EntryKeys(QMenu& menu) : menu_(menu) { menu.installEventFilter(this); }
     void Add(std::span<const KeyChord> keys, QAction* action) {
         for (const KeyChord& key : keys)
             if (!(key.chord.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                !MenusOwn(key.chord.key()))
+                !WorksTheMenu(key.chord.key()))
                 keys_.emplace_back(key, action);
     }
 
@@ -56,9 +67,6 @@ class EntryKeys : public QObject {
     }
 
   private:
-    // Enter chooses the entry the menu is on, whichever entry Enter is the key of.
-    static bool MenusOwn(Qt::Key key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
     QMenu& menu_;
     std::vector<std::pair<KeyChord, QAction*>> keys_;
 };

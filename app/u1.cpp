@@ -6,12 +6,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QThread>
+#include <cstdio>
 #include <utility>
 
+#include "app/bindings_dialog.h"
 #include "app/controls_box.h"
 #include "app/game_menu.h"
 #include "app/games_view.h"
+#include "app/input/kept_bindings.h"
 #include "app/input/pad_routing.h"
+#include "app/key_prompts.h"
 #include "app/new_game.h"
 #include "app/startup/identity.h"
 #include "app/startup/language.h"
@@ -30,7 +34,8 @@ Tmainform::Tmainform(const std::string& settingsFile, const std::string& recordi
     : QWidget(nullptr, Qt::FramelessWindowHint),
       MainControls(CreateMainControls(this)),
       table(settingsFile, recordingsFolder, game, this),
-      optionsFile(settingsFile) {
+      optionsFile(settingsFile),
+      bindingsFile(settingsFile) {
     setWindowTitle("gloamfeast");
     ShowApplicationTitle(this);
     setFont(DefaultFont());
@@ -47,6 +52,12 @@ Tmainform::Tmainform(const std::string& settingsFile, const std::string& recordi
     // screen allows.
     const std::string settings = table.ReadText();
     const PlayerOptions kept = ReadPlayerOptions(settings, LargestWindowScale());
+    // A line of the player's keys that cannot be taken is told, and its
+    // command keeps its defaults; the file stays as it is.
+    std::vector<std::string> faults;
+    bindings = ReadBindings(settings, settingsFile, &faults);
+    for (const std::string& fault : faults) std::fprintf(stderr, "wispet: %s\n", fault.c_str());
+    ShowKeyPrompts();
     SpeakLanguage(kept.language);  // before any box may open
     FormCreate();
     game.Start([&](HiScoreNames&, HiScoreValues&) { table.Load(settings); });
@@ -214,6 +225,8 @@ void Tmainform::Do(const Asked& asked) {
             return OpenMenu();
         case Command::Controls:
             return ShowControls();
+        case Command::ChangeControls:
+            return ChangeControls();
         case Command::Quit:
             close();
             return;
@@ -317,8 +330,11 @@ void Tmainform::ApplyOptions(const PlayerOptions& options) {
 }
 
 void Tmainform::SetPadLast(bool pad) {
-    if (std::exchange(padLast_, pad) == pad) return;
-    Label4->setText(QString::fromUtf8(pad ? PadResumePromptText : ResumePromptText));
+    if (std::exchange(padLast_, pad) != pad) ShowKeyPrompts();
+}
+
+void Tmainform::ShowKeyPrompts() {
+    ::ShowKeyPrompts(labels, Label4, bindings, padLast_);
 }
 
 void Tmainform::ChooseOptions(const PlayerOptions& options) {
@@ -330,8 +346,18 @@ void Tmainform::ChooseOptions(const PlayerOptions& options) {
 
 void Tmainform::ShowControls() {
     game.SetPaused(true);
-    TControlsBox box(this, watch.Watching() ? ControlsFor::Watching : ControlsFor::Play);
-    ShowBox(box);
+    TControlsBox box(this, bindings, watch.Watching() ? ControlsFor::Watching : ControlsFor::Play);
+    if (ShowBox(box) && box.result() == TControlsBox::ChangeControls) ChangeControls();
+}
+
+void Tmainform::ChangeControls() {
+    game.SetPaused(true);
+    TBindingsDialog dialog(this, bindings);
+    if (!ShowBox(dialog) || dialog.result() != QDialog::Accepted) return;
+    const BoundWords before = WordsOf(bindings);
+    bindings = dialog.Chosen();
+    ShowKeyPrompts();
+    bindingsFile.SaveOrTell(before, WordsOf(bindings));
 }
 
 void Tmainform::ShowGames() {
@@ -343,6 +369,7 @@ void Tmainform::ShowGames() {
 void Tmainform::LayOut(int scale, QPoint origin) {
     ScaleWindow(this, MainWindowPlaces, scale, origin);
     SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
+    ShowKeyPrompts();                              // fitted anew
     watch.LayOut(scale, origin);
     practice.LayOut(scale, origin);
 }

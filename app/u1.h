@@ -16,6 +16,7 @@
 #include "app/window_mode.h"
 #include "app/window_sizes.h"
 #include "game/game.h"
+#include "records/settings/bindings_file.h"
 #include "records/settings/options_file.h"
 #include "view/art.h"
 #include "view/first_frame.h"
@@ -159,6 +160,10 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // The list of keys, the version and the home page (F1, the menu); a
     // running game pauses.
     void ShowControls();
+    // The dialog where the player binds keys and buttons (the menu, the
+    // list of controls); a running game pauses. What the player saves acts
+    // at once and is kept for the next run.
+    void ChangeControls();
     // The games kept with the player's figures (the menu); a running game
     // pauses. A game chosen there is watched.
     void ShowGames();
@@ -169,13 +174,16 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     void LayOut(int scale, QPoint origin);
     // The pause cover names the controller's button where it was used last.
     void SetPadLast(bool pad);
+    // The prompt and the pause cover name the player's keys.
+    void ShowKeyPrompts();
 
     // The mixer comes with the window, before FormCreate runs.
     GameSound sound;
     KeptTable table;
     Practice practice{*this, game};
-    OptionsFile optionsFile;  // the same file's options
-    Bindings bindings;        // the keys and buttons of every command
+    OptionsFile optionsFile;    // the same file's options
+    Bindings bindings;          // the keys and buttons of every command
+    BindingsFile bindingsFile;  // the player's own, in the same file
     bool closed_ = false;
     bool recordingsOnly_ = false;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event

@@ -130,9 +130,9 @@ class TestCommands : public QObject {
         });
         w.OpenMenu();
         QVERIFY(watch.opened());
-        TControlsBox box(&w);
+        TControlsBox box(&w, Bindings());
         for (const QLabel* label : box.findChildren<QLabel*>()) controls_ += label->text() + "\n";
-        TControlsBox watching(&w, ControlsFor::Watching);
+        TControlsBox watching(&w, Bindings(), ControlsFor::Watching);
         for (const QLabel* label : watching.findChildren<QLabel*>())
             watchingControls_ += label->text() + "\n";
 

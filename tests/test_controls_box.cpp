@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/controls_box.h"
+#include "app/input/bindings.h"
 #include "support/scratch_mainform.h"
 #include "view/places.h"
 #include "view/window_scale.h"
@@ -66,7 +67,7 @@ class TestControlsBox : public QObject {
         w.ApplyOptions({.windowScale = scale, .fullscreen = fullscreen, .language = language});
         QVERIFY(w.Shown());
         QTRY_COMPARE(w.isFullScreen(), fullscreen);
-        TControlsBox box(&w, which);
+        TControlsBox box(&w, Bindings(), which);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QRect area = box.screen()->availableGeometry();
@@ -117,7 +118,7 @@ class TestControlsBox : public QObject {
         ScratchMainform w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        TControlsBox box(&w);
+        TControlsBox box(&w, Bindings());
         box.open();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QVERIFY(box.focusWidget());  // OK, where the keys go

@@ -275,8 +275,8 @@ class TestGamepads : public QObject {
         QTest::newRow("down to the second size")
             << QList<int>{Back, Down, Down, A} << true << false << false << 2;
         QTest::newRow("the list of controls, closed by A")
-            << QList<int>{Back, Down, Down, Down, Down, Down, Down, Down, A, A} << true << true
-            << true << 1;
+            << QList<int>{Back, Down, Down, Down, Down, Down, Down, Down, Down, A, A} << true
+            << true << true << 1;
         QTest::newRow("pulled out") << QList<int>{Unplugged} << false << false << true << 1;
         QTest::newRow("pulled out while paused")
             << QList<int>{Start, Unplugged} << false << false << true << 1;
@@ -329,7 +329,7 @@ class TestGamepads : public QObject {
     }
 
     // While a recording is watched the controller studies it: Start holds
-    // it, RB and LB go to just before the next chain and the last, the
+    // it, the right and left shoulders go to just before the next chain and the last, the
     // D-pad's down and up a step on and back, X hides the keys pressed, and
     // A plays on from the moment held as practice.
     void studyByPad() {
@@ -674,7 +674,7 @@ class TestGamepads : public QObject {
                       A = SDL_CONTROLLER_BUTTON_A;
         // In the ready state the pause is not offered: the first down goes to the new game.
         const QList<int> presses = {Back, Down, Down, Down, Down, Down, Down, A,    Back, Down,
-                                    Down, Down, Down, Down, Down, Down, Down, Down, A};
+                                    Down, Down, Down, Down, Down, Down, Down, Down, Down, A};
         int pressed = 0;
         Thumb thumb(pad, [&]() -> int {
             if (pressed == 8 && window.w.SoundOn()) return -1;

@@ -86,6 +86,7 @@ QStringList MenuEntries(const QString& pause, const Tmainform& window) {
                    << QString("見分ケ易イ色(&O)") +
                           (window.CurrentLook() == Look::ColourSafe ? " (checked)" : "")
                    << QString("音(&M)\tM") + (window.SoundOn() ? " (checked)" : "") << "言語(&L)"
+                   << "キー・ボタン(&K)…"
                    << "遊ビ方ト版(&H)…\tF1"
                    << "閉ジル(&C)\tCtrl+Q";
 }

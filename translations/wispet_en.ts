@@ -25,6 +25,89 @@
     </message>
 </context>
 <context>
+    <name>BindingsDialog</name>
+    <message>
+        <source>%1 is the button of “%2” already: give that one another button first.</source>
+        <extracomment>ja: %1 ハ既ニ「%2」ノボタン。先ニ其方ニ別ノボタンヲ。</extracomment>
+        <translation>%1 is the button of “%2” already: give that one another button first.</translation>
+    </message>
+    <message>
+        <source>%1 is the key of “%2” already: give that one another key first.</source>
+        <extracomment>ja: %1 ハ既ニ「%2」ノキー。先ニ其方ニ別ノキーヲ。</extracomment>
+        <translation>%1 is the key of “%2” already: give that one another key first.</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>ja: 操作</extracomment>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>ja: キー</extracomment>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <extracomment>ja: ゲームコントローラー</extracomment>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <extracomment>ja: キー配置:</extracomment>
+        <translation>Presets:</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <extracomment>ja: 矢印キー</extracomment>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Every key and button is back at its default.</source>
+        <extracomment>ja: 全テノキー・ボタンヲ元ニ戻シタ。</extracomment>
+        <translation>Every key and button is back at its default.</translation>
+    </message>
+    <message>
+        <source>Enter or A: change · Delete or X: clear · Escape or B: close</source>
+        <extracomment>ja: Enter 又ハ A: 替エル・Delete 又ハ X: 消ス・Escape 又ハ B: 閉ジル</extracomment>
+        <translation>Enter or A: change · Delete or X: clear · Escape or B: close</translation>
+    </message>
+    <message>
+        <source>Press the new button for “%1”; a key leaves it as it was.</source>
+        <extracomment>ja: 「%1」ノ新シイボタンヲ押ス。キーナラ元ノママ。</extracomment>
+        <translation>Press the new button for “%1”; a key leaves it as it was.</translation>
+    </message>
+    <message>
+        <source>Press the new key for “%1”; Escape leaves it as it was.</source>
+        <extracomment>ja: 「%1」ノ新シイキーヲ押ス。Escape ナラ元ノママ。</extracomment>
+        <translation>Press the new key for “%1”; Escape leaves it as it was.</translation>
+    </message>
+    <message>
+        <source>%1 is a key of “%2” already.</source>
+        <extracomment>ja: %1 ハ既ニ「%2」ノキー。</extracomment>
+        <translation>%1 is a key of “%2” already.</translation>
+    </message>
+    <message>
+        <source>%1 is a button of “%2” already.</source>
+        <extracomment>ja: %1 ハ既ニ「%2」ノボタン。</extracomment>
+        <translation>%1 is a button of “%2” already.</translation>
+    </message>
+    <message>
+        <source>“%1” needs a key.</source>
+        <extracomment>ja: 「%1」ニハキーガ要ル。</extracomment>
+        <translation>“%1” needs a key.</translation>
+    </message>
+    <message>
+        <source>“%1” needs a button, for the game to be played by a controller.</source>
+        <extracomment>ja: 「%1」ニハボタンガ要ル。コントローラーデモ遊ベル様ニ。</extracomment>
+        <translation>“%1” needs a button, for the game to be played by a controller.</translation>
+    </message>
+    <message>
+        <source>That key cannot be kept: choose another.</source>
+        <extracomment>ja: 其ノキーハ残セナイ。別ノキーヲ。</extracomment>
+        <translation>That key cannot be kept: choose another.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1, a %2.</source>
@@ -340,6 +423,136 @@
         <translation>fullscreen; again to leave it</translation>
     </message>
     <message>
+        <source>Start a game</source>
+        <extracomment>ja: 遊戯ヲ始メル</extracomment>
+        <translation>Start a game</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <extracomment>ja: 左ヘ動カス</extracomment>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>ja: 右ヘ動カス</extracomment>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <extracomment>ja: 回ス</extracomment>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <extracomment>ja: 落トス</extracomment>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>ja: 一時停止</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Sound on and off</source>
+        <extracomment>ja: 音ヲ消ス・鳴ラス</extracomment>
+        <translation>Sound on and off</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>ja: 新シイ遊戯</extracomment>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Window larger</source>
+        <extracomment>ja: 窓ヲ大キク</extracomment>
+        <translation>Window larger</translation>
+    </message>
+    <message>
+        <source>Window smaller</source>
+        <extracomment>ja: 窓ヲ小サク</extracomment>
+        <translation>Window smaller</translation>
+    </message>
+    <message>
+        <source>Window at its own size</source>
+        <extracomment>ja: 窓ヲ元ノ大キサニ</extracomment>
+        <translation>Window at its own size</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <extracomment>ja: 全画面</extracomment>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>Controls and version</source>
+        <extracomment>ja: 遊ビ方ト版</extracomment>
+        <translation>Controls and version</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>ja: メニュー</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>ja: 閉ジル</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <extracomment>ja: 十字キー左</extracomment>
+        <translation>D-pad left</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <extracomment>ja: 十字キー右</extracomment>
+        <translation>D-pad right</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <extracomment>ja: 十字キー上</extracomment>
+        <translation>D-pad up</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <extracomment>ja: 十字キー下</extracomment>
+        <translation>D-pad down</translation>
+    </message>
+    <message>
+        <source>Stick up</source>
+        <extracomment>ja: スティック上</extracomment>
+        <translation>Stick up</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>ja: A</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>ja: B</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <extracomment>ja: X</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>ja: Y</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <extracomment>ja: 左ショルダー</extracomment>
+        <translation>Left shoulder</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <extracomment>ja: 右ショルダー</extracomment>
+        <translation>Right shoulder</translation>
+    </message>
+    <message>
         <source>Right, +</source>
         <extracomment>ja: →, +</extracomment>
         <translation>Right, +</translation>
@@ -388,11 +601,6 @@
         <source>stop watching</source>
         <extracomment>ja: 観終ワル</extracomment>
         <translation>stop watching</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <extracomment>ja: B</extracomment>
-        <translation>B</translation>
     </message>
     <message>
         <source>at the end, stop; held, practise from there</source>
@@ -445,9 +653,9 @@
         <translation>before the last, the next chain</translation>
     </message>
     <message>
-        <source>LB, RB</source>
-        <extracomment>ja: LB, RB</extracomment>
-        <translation>LB, RB</translation>
+        <source>Left, right shoulder</source>
+        <extracomment>ja: 左, 右ショルダー</extracomment>
+        <translation>Left, right shoulder</translation>
     </message>
     <message>
         <source>K</source>
@@ -458,16 +666,6 @@
         <source>the keys pressed, off and on</source>
         <extracomment>ja: 押サレタキーヲ消ス、出ス</extracomment>
         <translation>the keys pressed, off and on</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <extracomment>ja: X</extracomment>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <extracomment>ja: A</extracomment>
-        <translation>A</translation>
     </message>
     <message>
         <source>held: a practice game from there</source>
@@ -486,6 +684,11 @@
         <source>A game controller</source>
         <extracomment>ja: ゲームコントローラー</extracomment>
         <translation>A game controller</translation>
+    </message>
+    <message>
+        <source>Keys and buttons…</source>
+        <extracomment>ja: キー・ボタン…</extracomment>
+        <translation>Keys and buttons…</translation>
     </message>
 </context>
 <context>
@@ -766,6 +969,11 @@
         <source>&amp;Games…</source>
         <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
         <translation>&amp;Games…</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and buttons…</source>
+        <extracomment>ja: キー・ボタン(&amp;K)…</extracomment>
+        <translation>&amp;Keys and buttons…</translation>
     </message>
     <message>
         <source>Play from &amp;here</source>

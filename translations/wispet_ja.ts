@@ -25,6 +25,89 @@
     </message>
 </context>
 <context>
+    <name>BindingsDialog</name>
+    <message>
+        <source>%1 is the button of “%2” already: give that one another button first.</source>
+        <extracomment>ja: %1 ハ既ニ「%2」ノボタン。先ニ其方ニ別ノボタンヲ。</extracomment>
+        <translation>%1 ハ既ニ「%2」ノボタン。先ニ其方ニ別ノボタンヲ。</translation>
+    </message>
+    <message>
+        <source>%1 is the key of “%2” already: give that one another key first.</source>
+        <extracomment>ja: %1 ハ既ニ「%2」ノキー。先ニ其方ニ別ノキーヲ。</extracomment>
+        <translation>%1 ハ既ニ「%2」ノキー。先ニ其方ニ別ノキーヲ。</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>ja: 操作</extracomment>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>ja: キー</extracomment>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <extracomment>ja: ゲームコントローラー</extracomment>
+        <translation>ゲームコントローラー</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <extracomment>ja: キー配置:</extracomment>
+        <translation>キー配置:</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <extracomment>ja: 矢印キー</extracomment>
+        <translation>矢印キー</translation>
+    </message>
+    <message>
+        <source>Every key and button is back at its default.</source>
+        <extracomment>ja: 全テノキー・ボタンヲ元ニ戻シタ。</extracomment>
+        <translation>全テノキー・ボタンヲ元ニ戻シタ。</translation>
+    </message>
+    <message>
+        <source>Enter or A: change · Delete or X: clear · Escape or B: close</source>
+        <extracomment>ja: Enter 又ハ A: 替エル・Delete 又ハ X: 消ス・Escape 又ハ B: 閉ジル</extracomment>
+        <translation>Enter 又ハ A: 替エル・Delete 又ハ X: 消ス・Escape 又ハ B: 閉ジル</translation>
+    </message>
+    <message>
+        <source>Press the new button for “%1”; a key leaves it as it was.</source>
+        <extracomment>ja: 「%1」ノ新シイボタンヲ押ス。キーナラ元ノママ。</extracomment>
+        <translation>「%1」ノ新シイボタンヲ押ス。キーナラ元ノママ。</translation>
+    </message>
+    <message>
+        <source>Press the new key for “%1”; Escape leaves it as it was.</source>
+        <extracomment>ja: 「%1」ノ新シイキーヲ押ス。Escape ナラ元ノママ。</extracomment>
+        <translation>「%1」ノ新シイキーヲ押ス。Escape ナラ元ノママ。</translation>
+    </message>
+    <message>
+        <source>%1 is a key of “%2” already.</source>
+        <extracomment>ja: %1 ハ既ニ「%2」ノキー。</extracomment>
+        <translation>%1 ハ既ニ「%2」ノキー。</translation>
+    </message>
+    <message>
+        <source>%1 is a button of “%2” already.</source>
+        <extracomment>ja: %1 ハ既ニ「%2」ノボタン。</extracomment>
+        <translation>%1 ハ既ニ「%2」ノボタン。</translation>
+    </message>
+    <message>
+        <source>“%1” needs a key.</source>
+        <extracomment>ja: 「%1」ニハキーガ要ル。</extracomment>
+        <translation>「%1」ニハキーガ要ル。</translation>
+    </message>
+    <message>
+        <source>“%1” needs a button, for the game to be played by a controller.</source>
+        <extracomment>ja: 「%1」ニハボタンガ要ル。コントローラーデモ遊ベル様ニ。</extracomment>
+        <translation>「%1」ニハボタンガ要ル。コントローラーデモ遊ベル様ニ。</translation>
+    </message>
+    <message>
+        <source>That key cannot be kept: choose another.</source>
+        <extracomment>ja: 其ノキーハ残セナイ。別ノキーヲ。</extracomment>
+        <translation>其ノキーハ残セナイ。別ノキーヲ。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1, a %2.</source>
@@ -340,6 +423,136 @@
         <translation>全画面。モウ一度デ戻ル</translation>
     </message>
     <message>
+        <source>Start a game</source>
+        <extracomment>ja: 遊戯ヲ始メル</extracomment>
+        <translation>遊戯ヲ始メル</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <extracomment>ja: 左ヘ動カス</extracomment>
+        <translation>左ヘ動カス</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>ja: 右ヘ動カス</extracomment>
+        <translation>右ヘ動カス</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <extracomment>ja: 回ス</extracomment>
+        <translation>回ス</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <extracomment>ja: 落トス</extracomment>
+        <translation>落トス</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>ja: 一時停止</extracomment>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Sound on and off</source>
+        <extracomment>ja: 音ヲ消ス・鳴ラス</extracomment>
+        <translation>音ヲ消ス・鳴ラス</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <extracomment>ja: 新シイ遊戯</extracomment>
+        <translation>新シイ遊戯</translation>
+    </message>
+    <message>
+        <source>Window larger</source>
+        <extracomment>ja: 窓ヲ大キク</extracomment>
+        <translation>窓ヲ大キク</translation>
+    </message>
+    <message>
+        <source>Window smaller</source>
+        <extracomment>ja: 窓ヲ小サク</extracomment>
+        <translation>窓ヲ小サク</translation>
+    </message>
+    <message>
+        <source>Window at its own size</source>
+        <extracomment>ja: 窓ヲ元ノ大キサニ</extracomment>
+        <translation>窓ヲ元ノ大キサニ</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <extracomment>ja: 全画面</extracomment>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>Controls and version</source>
+        <extracomment>ja: 遊ビ方ト版</extracomment>
+        <translation>遊ビ方ト版</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>ja: メニュー</extracomment>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>ja: 閉ジル</extracomment>
+        <translation>閉ジル</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <extracomment>ja: 十字キー左</extracomment>
+        <translation>十字キー左</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <extracomment>ja: 十字キー右</extracomment>
+        <translation>十字キー右</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <extracomment>ja: 十字キー上</extracomment>
+        <translation>十字キー上</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <extracomment>ja: 十字キー下</extracomment>
+        <translation>十字キー下</translation>
+    </message>
+    <message>
+        <source>Stick up</source>
+        <extracomment>ja: スティック上</extracomment>
+        <translation>スティック上</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>ja: A</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>ja: B</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <extracomment>ja: X</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>ja: Y</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <extracomment>ja: 左ショルダー</extracomment>
+        <translation>左ショルダー</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <extracomment>ja: 右ショルダー</extracomment>
+        <translation>右ショルダー</translation>
+    </message>
+    <message>
         <source>Right, +</source>
         <extracomment>ja: →, +</extracomment>
         <translation>→, +</translation>
@@ -388,11 +601,6 @@
         <source>stop watching</source>
         <extracomment>ja: 観終ワル</extracomment>
         <translation>観終ワル</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <extracomment>ja: B</extracomment>
-        <translation>B</translation>
     </message>
     <message>
         <source>at the end, stop; held, practise from there</source>
@@ -445,9 +653,9 @@
         <translation>前、次ノ連鎖ノ前ヘ</translation>
     </message>
     <message>
-        <source>LB, RB</source>
-        <extracomment>ja: LB, RB</extracomment>
-        <translation>LB, RB</translation>
+        <source>Left, right shoulder</source>
+        <extracomment>ja: 左, 右ショルダー</extracomment>
+        <translation>左, 右ショルダー</translation>
     </message>
     <message>
         <source>K</source>
@@ -458,16 +666,6 @@
         <source>the keys pressed, off and on</source>
         <extracomment>ja: 押サレタキーヲ消ス、出ス</extracomment>
         <translation>押サレタキーヲ消ス、出ス</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <extracomment>ja: X</extracomment>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <extracomment>ja: A</extracomment>
-        <translation>A</translation>
     </message>
     <message>
         <source>held: a practice game from there</source>
@@ -486,6 +684,11 @@
         <source>A game controller</source>
         <extracomment>ja: ゲームコントローラー</extracomment>
         <translation>ゲームコントローラー</translation>
+    </message>
+    <message>
+        <source>Keys and buttons…</source>
+        <extracomment>ja: キー・ボタン…</extracomment>
+        <translation>キー・ボタン…</translation>
     </message>
 </context>
 <context>
@@ -766,6 +969,11 @@
         <source>&amp;Games…</source>
         <extracomment>ja: 遊戯ノ記録(&amp;G)…</extracomment>
         <translation>遊戯ノ記録(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and buttons…</source>
+        <extracomment>ja: キー・ボタン(&amp;K)…</extracomment>
+        <translation>キー・ボタン(&amp;K)…</translation>
     </message>
     <message>
         <source>Play from &amp;here</source>

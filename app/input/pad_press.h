@@ -16,7 +16,7 @@ enum class PadButton {
     Start,
     Back,
     LeftShoulder,
-    RightShoulder,
+    RightShoulder
 };
 
 struct PadPress {

@@ -26,6 +26,8 @@ bool RoutePadPress(PadPress press, QWidget* mainWindow, TNameform* nameDialog) {
     if (!box && QApplication::activeWindow() != mainWindow && !naming)
         box = QApplication::activeWindow();
     if (box) {
+        if (auto* taker = dynamic_cast<PadTaker*>(box); taker && taker->TakePadPress(press))
+            return true;
         if (const int key = MenuKeyOf(press))
             PressKey(box->focusWidget() ? box->focusWidget() : box, key);
         return true;

@@ -7,12 +7,14 @@
 #include <cstdio>
 
 #include "app/input/controls.h"
+#include "app/input/kept_bindings.h"
 #include "app/startup/animation_command.h"
 #include "app/startup/application.h"
 #include "app/startup/history_commands.h"
 #include "app/startup/identity.h"
 #include "app/startup/language.h"
 #include "app/startup/replay_commands.h"
+#include "records/settings/settings_place.h"
 
 namespace {
 
@@ -39,27 +41,37 @@ int Columns(const QString& text) {
     return columns;
 }
 
-QString KeysText(const ControlLine& control) {
-    return (control.setIn ? "  " : "") + ControlText(control.keys);
+QString KeysText(const ShownControl& control) {
+    return (control.setIn ? "  " : "") + control.keys;
 }
 
 // The lines of a list of controls, their keys in one column.
-QString Rows(const std::vector<ControlLine>& controls, int keysWidth) {
+QString Rows(const std::vector<ShownControl>& controls, int keysWidth) {
     QString rows;
-    for (const ControlLine& control : controls) {
+    for (const ShownControl& control : controls) {
         const QString keys = KeysText(control);
         rows += "\n  " + keys;
-        if (*control.does)
-            rows += QString(keysWidth - Columns(keys) + 2, ' ') + ControlText(control.does);
+        if (!control.does.isEmpty())
+            rows += QString(keysWidth - Columns(keys) + 2, ' ') + control.does;
     }
     return rows;
 }
 
+// The player's own keys and buttons, as the settings file keeps them; what
+// it cannot take is told when the game starts.
+Bindings KeptBindings() {
+    const std::string path = SettingsFileOfThisProgram(DesktopEntryName());
+    std::string text, why;
+    TIniFile(path).Read(text, why);
+    return ReadBindings(text, path);
+}
+
 QString Description() {
-    const std::vector<ControlLine> keys = KeyLines(), pad = PadLines();
+    const Bindings bindings = KeptBindings();
+    const std::vector<ShownControl> keys = KeyLines(bindings), pad = PadLines(bindings);
     int keysWidth = 0;
-    for (const std::vector<ControlLine>* controls : {&keys, &pad})
-        for (const ControlLine& control : *controls)
+    for (const std::vector<ShownControl>* controls : {&keys, &pad})
+        for (const ShownControl& control : *controls)
             keysWidth = std::max(keysWidth, Columns(KeysText(control)));
     //: ja: %1: %2。
     QString text = CommandLineText::tr("%1, a %2.");
@@ -71,10 +83,11 @@ QString Description() {
     return text;
 }
 
-// The game's command line, its texts in the language spoken when it is read.
+// The game's command line, its texts in the language spoken when it is
+// read; `described`: with the list of controls, for its help.
 struct CommandLine {
-    explicit CommandLine(const QStringList& arguments) {
-        parser.setApplicationDescription(Description());
+    CommandLine(const QStringList& arguments, bool described) {
+        if (described) parser.setApplicationDescription(Description());
         //: ja: 此ノ説明ヲ出シテ終ワル。
         help.setDescription(CommandLineText::tr("Show this help and exit."));
         //: ja: 版ヲ出シテ終ワル。
@@ -181,7 +194,7 @@ struct CommandLine {
 std::optional<int> AnswerCommandLine(int argc, char* argv[], StartRequest& start) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine first(arguments);
+    const CommandLine first(arguments, false);
     if (first.StartsTheGame()) {
         start.fullscreen = first.parser.isSet(first.fullscreen);
         if (first.parser.isSet(first.watch))
@@ -202,7 +215,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], StartRequest& start
         draws ? OpenOffscreenApplication(argc, argv)
               : std::make_unique<QCoreApplication>(argc, argv);
     SpeakLanguage(KeptLanguage());
-    const CommandLine line(arguments);
+    const CommandLine line(arguments, true);
     const QCommandLineParser& parser = line.parser;
     const QStringList extra = parser.positionalArguments();
     const bool exportAskedWrong = line.parsed &&

@@ -1,5 +1,6 @@
 #include "records/settings/inifile.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -146,6 +147,50 @@ void SetIniValue(std::string& text, std::string_view section, std::string_view k
     text += closeLastLine + "[" + std::string(section) + "]" + br + entry;
 }
 
+void RemoveIniValue(std::string& text, std::string_view section, std::string_view key) {
+    const auto lines = SplitLines(text);
+    std::vector<Line> gone;
+    bool inSection = false;
+    for (const Line& line : lines) {
+        const std::string_view content =
+            std::string_view(text).substr(line.begin, line.end - line.begin);
+        if (const auto name = SectionName(content)) {
+            if (inSection) break;
+            inSection = SameName(*name, section);
+            continue;
+        }
+        const size_t eq = EqualsSign(content);
+        if (inSection && eq != std::string_view::npos && SameName(Trim(content.substr(0, eq)), key))
+            gone.push_back(line);
+    }
+    for (auto line = gone.rbegin(); line != gone.rend(); ++line)
+        text.erase(line->begin, line->next - line->begin);
+}
+
+std::vector<IniSectionLine> IniSectionLines(std::string_view text, std::string_view section) {
+    std::vector<IniSectionLine> found;
+    const auto lines = SplitLines(text);
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view content = text.substr(lines[i].begin, lines[i].end - lines[i].begin);
+        if (const auto name = SectionName(content)) {
+            if (inSection) break;
+            inSection = SameName(*name, section);
+            continue;
+        }
+        const std::string_view trimmed = Trim(content);
+        if (!inSection || trimmed.empty() || trimmed.front() == ';') continue;
+        const int number = static_cast<int>(i) + 1;
+        const size_t eq = EqualsSign(content);
+        if (eq == std::string_view::npos)
+            found.push_back({number, std::string(trimmed), std::nullopt});
+        else
+            found.push_back({number, std::string(Trim(content.substr(0, eq))),
+                             std::string(content.substr(eq + 1))});
+    }
+    return found;
+}
+
 std::string ReadIniString(std::string_view text, std::string_view section, std::string_view key,
                           std::string_view def) {
     return FindIniValue(text, section, key).value_or(std::string(def));
@@ -196,6 +241,12 @@ std::optional<int32_t> ParseIniInteger(std::string_view text) {
 
 IniWriteError::IniWriteError(const std::string& path, const std::string& reason)
     : std::runtime_error(path + " に書き込めません" + (reason.empty() ? "" : "\n" + reason)) {}
+
+void TellOnStandardError(const IniWriteError& error) {
+    std::string text = error.what();
+    for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, ": ");
+    std::fprintf(stderr, "wispet: %s\n", text.c_str());
+}
 
 FileRead TIniFile::Read(std::string& text, std::string& why) const {
     return ReadSettingsFile(path_, text, why);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/settings/settings_file.h"
 
@@ -23,6 +24,20 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
 // value become blanks, so a value never adds lines.
 void SetIniValue(std::string& text, std::string_view section, std::string_view key,
                  std::string_view value);
+
+// Takes every line of section/key out of the text, each with its line break;
+// every other byte stays as it was. Nothing where the key is not there.
+void RemoveIniValue(std::string& text, std::string_view section, std::string_view key);
+
+// A line of a section, other than a blank line or a comment (";").
+struct IniSectionLine {
+    int number;                        // in the text, from 1
+    std::string key;                   // blanks around it left out
+    std::optional<std::string> value;  // what follows the '='; none on a line without one
+};
+
+// The lines of the first section of that name, in their order.
+std::vector<IniSectionLine> IniSectionLines(std::string_view text, std::string_view section);
 
 // The value of section/key in the text as a string or as an integer (see
 // ParseIniInteger), or the default where the key is missing or no such number.
@@ -42,6 +57,10 @@ class IniWriteError : public std::runtime_error {
   public:
     IniWriteError(const std::string& path, const std::string& reason);
 };
+
+// Says on standard error, on one line, that the write did not happen: the
+// file's path, then the reason. What the player chose holds for this run.
+void TellOnStandardError(const IniWriteError& error);
 
 // The settings file at one path. It holds only the path: every read opens the
 // file anew, and every write replaces the whole file at once (see

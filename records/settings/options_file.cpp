@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 std::string OptionWord(std::string_view kept) {
     std::string word(kept);
@@ -31,9 +30,6 @@ void OptionsFile::SaveOrTell(const PlayerOptions& before, const PlayerOptions& c
     try {
         Save(before, chosen);
     } catch (const IniWriteError& error) {
-        // On one line: the file's path, then the reason.
-        std::string text = error.what();
-        for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, ": ");
-        std::fprintf(stderr, "wispet: %s\n", text.c_str());
+        TellOnStandardError(error);
     }
 }

@@ -110,10 +110,12 @@ class PrivateDisplay {
 };
 
 // Runs a test's slots with this process's windows on an X server of its own,
-// managed by openbox, started before the application: the whole run shares it.
+// managed by openbox (or as `options` ask), started before the application:
+// the whole run shares it.
 template <class Test>
-int RunOnAPrivateDisplay(int argc, char* argv[]) {
-    PrivateDisplay display({.windowManager = true});
+int RunOnAPrivateDisplay(int argc, char* argv[],
+                         PrivateDisplay::Options options = {.windowManager = true}) {
+    PrivateDisplay display(options);
     if (display.name().isEmpty()) {
         std::fprintf(stderr, "no X server with a window manager: %s\n",
                      qPrintable(display.errors()));

@@ -10,6 +10,7 @@ third=$(((seconds + 2) / 3))
 mkdir -p build-fuzz
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
 clang++ "${flags[@]}" records/settings/inifile.cpp records/settings/settings_file.cpp \
+    records/settings/bindings_file.cpp \
     tools/fuzz/inifile_fuzz.cpp -o build-fuzz/inifile_fuzz
 clang++ "${flags[@]}" game/*.cpp tools/fuzz/replay_fuzz.cpp -o build-fuzz/replay_fuzz
 clang++ "${flags[@]}" game/*.cpp records/recordings/share_code.cpp tools/fuzz/share_code_fuzz.cpp \
