@@ -440,14 +440,11 @@ class TestWatchStudy : public QObject {
     void askedInsideAChain() {
         QFETCH(int, key);
         QFETCH(int, lands);
-        FilmedMainform w;
-        w.Timer1.stop();
-        QVERIFY(w.Shown());
-        std::string why;
-        QVERIFY2(w.watch.Start(film_.text, why), why.c_str());
-        Press(w, Qt::Key_P);
+        Watching watching(film_);
+        QVERIFY2(watching.started, watching.why.c_str());
+        ScratchMainform& w = watching.w;
         Press(w, Qt::Key_BracketRight);
-        const size_t before = w.watch.Watched()->Position();
+        const size_t before = watching.Position();
         const size_t expected = key == Qt::Key_Home  ? 0
                                 : key == Qt::Key_End ? film_.frames.size() - 1
                                                      : before + lands;
