@@ -33,7 +33,8 @@ QString RecordingMark(const std::string& path) {
     if (!ReadRecordingFile(path, text, why))
         refusal = FileRefusal(why);
     else if (CheckRecording(text, check, refusal))
-        return check.AsRecorded() ? QString::fromUtf8("✓")
-                                  : QString::fromUtf8("✗ ") + NotAsRecorded(check);
+        return check.AsRecorded()
+                   ? QString::fromUtf8("✓")
+                   : QString::fromUtf8("✗ ") + OutcomeWords(check.outcome, check.header.score);
     return QString::fromUtf8("✗ ") + RefusalWords(refusal);
 }

@@ -323,6 +323,8 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
         offer.recordings = table.Recordings();
         if (const std::optional<KeptGame> last = Games().History().Last())
             offer.lastGame = last->path;
+    } else {
+        offer.playFromHere = watch.CanAct(Command::PlayFromHere);
     }
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
@@ -370,7 +372,7 @@ void Tmainform::ChooseOptions(const PlayerOptions& options) {
 
 void Tmainform::ShowControls() {
     game.SetPaused(true);
-    TControlsBox box(this, bindings);
+    TControlsBox box(this, bindings, watch.Watching() ? ControlsFor::Watching : ControlsFor::Play);
     if (ShowBox(box) && box.result() == TControlsBox::ChangeControls) ChangeControls();
 }
 
@@ -395,39 +397,66 @@ void Tmainform::LayOut(int scale, QPoint origin) {
     SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
     ShowKeyPrompts();                              // fitted anew
     watch.LayOut(scale, origin);
+    practice.LayOut(scale, origin);
 }
 
-const Game& Tmainform::ShownGame() const {
-    const Game* mode = watch.Shown();
-    return mode ? *mode : game;
+const DrawnFrame& Tmainform::ShownFrame() const {
+    const DrawnFrame* mode = watch.Shown();
+    return mode ? *mode : frame_;
 }
 
 void Tmainform::ModeChanged() {
-    PausedChanged();               // the pause cover stands over the window's own game alone
+    PausedChanged();  // the pause cover stands over the window's own game alone
+    practice.ShowMark(!watch.Watching());
     if (watch.Watching()) return;  // the watch room draws what it shows
-    RenderBoard();
-    game.ShowQueue();
-    LabelsChanged();
+    // The window's own game as it drew it last.
+    DrawBoard();
+    DrawPreviews();
+    DrawLabels();
 }
 
+void Tmainform::PlayOnFrom(const GameState& moment) {
+    if (!CanPlayOnFrom() || (!game.Idle && !EndAsked(this))) return;
+    watch.Stop();
+    practice.Start(moment);
+}
+
+// The window's own game's hooks: what it draws is kept, and shown unless a
+// mode shows its own.
 void Tmainform::RenderBoard() {
-    drawing_.RenderBoard(ShownGame());
-}
-
-void Tmainform::SetLook(Look look) {
-    drawing_.SetLook(look, ShownGame());
+    frame_.BoardDrawn(game);
+    if (!watch.Watching()) DrawBoard();
 }
 
 void Tmainform::ShowPreviewTile(int box, int32_t color) {
-    drawing_.ShowPreviewTile(box, color);
+    frame_.PreviewShown(box, color);
+    if (!watch.Watching()) DrawPreviews();
+}
+
+void Tmainform::LabelsChanged() {
+    frame_.LabelsDrawn(game);
+    if (!watch.Watching()) DrawLabels();
+}
+
+void Tmainform::DrawBoard() {
+    drawing_.DrawBoard(ShownFrame());
+}
+
+void Tmainform::DrawPreviews() {
+    drawing_.DrawPreviews(ShownFrame());
+}
+
+void Tmainform::SetLook(Look look) {
+    drawing_.SetLook(look, ShownFrame());
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
     if (button == Qt::LeftButton && !Fullscreen()) Label1->StartWindowMove(globalPos);
 }
 
-void Tmainform::LabelsChanged() {
-    drawing_.LabelsChanged(ShownGame());
+void Tmainform::DrawLabels() {
+    drawing_.DrawLabels(ShownFrame());
+    practice.ShowMark(!watch.Watching());
 }
 
 void Tmainform::ProcessMessages() {

@@ -86,6 +86,8 @@ class Replay {
         }
     };
     Outcome Result() const;
+    // The first line where it went astray so far; 0 while it has not.
+    int AstrayLine() const { return astrayLine_; }
 
     // The game at the moment reached: complete enough to go on from
     // (Game::GoOnFrom). A seek back plays a new game: take it again after one.

@@ -1,7 +1,8 @@
 // The list of controls is whole at every size of the window, 1x to the
 // largest, and in fullscreen, in both languages: no scroll bar, every row
 // on one line, none cut and none over another, the box within the screen's
-// available area and centred over the game. Run on screens of several sizes.
+// available area and centred over the game; and so the list of the keys
+// while a recording is watched. Run on screens of several sizes.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -42,25 +43,31 @@ class TestControlsBox : public QObject {
         QTest::addColumn<LanguageChoice>("language");
         QTest::addColumn<int>("scale");
         QTest::addColumn<bool>("fullscreen");
+        QTest::addColumn<ControlsFor>("which");
         const QSize screen = QGuiApplication::primaryScreen()->size();
         for (const auto& [language, name] : {std::pair(LanguageChoice::English, "English"),
                                              std::pair(LanguageChoice::Japanese, "Japanese")}) {
             for (int scale = 1; scale <= LargestOnThisScreen(); ++scale)
                 QTest::addRow("%s at %dx on %dx%d", name, scale, screen.width(), screen.height())
-                    << language << scale << false;
+                    << language << scale << false << ControlsFor::Play;
             QTest::addRow("%s fullscreen on %dx%d", name, screen.width(), screen.height())
-                << language << 1 << true;
+                << language << 1 << true << ControlsFor::Play;
+            QTest::addRow("%s watching at 1x on %dx%d", name, screen.width(), screen.height())
+                << language << 1 << false << ControlsFor::Watching;
+            QTest::addRow("%s watching fullscreen on %dx%d", name, screen.width(), screen.height())
+                << language << 1 << true << ControlsFor::Watching;
         }
     }
     void wholeAtEverySize() {
         QFETCH(LanguageChoice, language);
         QFETCH(int, scale);
         QFETCH(bool, fullscreen);
+        QFETCH(ControlsFor, which);
         ScratchMainform w;
         w.ApplyOptions({.windowScale = scale, .fullscreen = fullscreen, .language = language});
         QVERIFY(w.Shown());
         QTRY_COMPARE(w.isFullScreen(), fullscreen);
-        TControlsBox box(&w, Bindings());
+        TControlsBox box(&w, Bindings(), which);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QRect area = box.screen()->availableGeometry();

@@ -557,7 +557,7 @@ class TestWindowSharing : public QObject {
         QVERIFY(LabelReading(w, mark));
         QVERIFY(!LabelReading(w, reason) || reason.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(LabelReading(w, QString::fromUtf8("■ 8×")), 20000);
-        QCOMPARE(CheckValue(*w.watch.Shown()), WhereItStops(text));
+        QCOMPARE(CheckValue(w.watch.Watched()->game()), WhereItStops(text));
         QVERIFY(LabelReading(w, mark));
         if (!reason.isEmpty()) QVERIFY(LabelReading(w, reason));
     }

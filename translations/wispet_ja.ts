@@ -553,6 +553,131 @@
         <translation>右ショルダー</translation>
     </message>
     <message>
+        <source>Right, +</source>
+        <extracomment>ja: →, +</extracomment>
+        <translation>→, +</translation>
+    </message>
+    <message>
+        <source>twice as fast, up to 8×</source>
+        <extracomment>ja: 倍ノ速サ、8倍マデ</extracomment>
+        <translation>倍ノ速サ、8倍マデ</translation>
+    </message>
+    <message>
+        <source>D-pad right, left</source>
+        <extracomment>ja: 十字キー右, 左</extracomment>
+        <translation>十字キー右, 左</translation>
+    </message>
+    <message>
+        <source>faster, slower</source>
+        <extracomment>ja: 速ク、遅ク</extracomment>
+        <translation>速ク、遅ク</translation>
+    </message>
+    <message>
+        <source>Left, -</source>
+        <extracomment>ja: ←, -</extracomment>
+        <translation>←, -</translation>
+    </message>
+    <message>
+        <source>half as fast, down to 1×</source>
+        <extracomment>ja: 半分ノ速サ、1倍マデ</extracomment>
+        <translation>半分ノ速サ、1倍マデ</translation>
+    </message>
+    <message>
+        <source>hold; again to go on</source>
+        <extracomment>ja: 止メル。モウ一度デ続ケル</extracomment>
+        <translation>止メル。モウ一度デ続ケル</translation>
+    </message>
+    <message>
+        <source>hold, go on; at the end, stop</source>
+        <extracomment>ja: 止メル、続ケル。終ワリデハ観終ワル</extracomment>
+        <translation>止メル、続ケル。終ワリデハ観終ワル</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>ja: Escape</extracomment>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>stop watching</source>
+        <extracomment>ja: 観終ワル</extracomment>
+        <translation>観終ワル</translation>
+    </message>
+    <message>
+        <source>at the end, stop; held, practise from there</source>
+        <extracomment>ja: 終ワリデハ観終ワル。止メテアレバ其処カラ練習</extracomment>
+        <translation>終ワリデハ観終ワル。止メテアレバ其処カラ練習</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <extracomment>ja: Home, End</extracomment>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>to the start, the end</source>
+        <extracomment>ja: 始メ、終ワリヘ</extracomment>
+        <translation>始メ、終ワリヘ</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <extracomment>ja: Page Up, Page Down</extracomment>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>ten seconds back, on</source>
+        <extracomment>ja: 十秒戻ル、進ム</extracomment>
+        <translation>十秒戻ル、進ム</translation>
+    </message>
+    <message>
+        <source>Comma, Period</source>
+        <extracomment>ja: カンマ, ピリオド</extracomment>
+        <translation>カンマ, ピリオド</translation>
+    </message>
+    <message>
+        <source>a step back, on</source>
+        <extracomment>ja: 一歩戻ル、進ム</extracomment>
+        <translation>一歩戻ル、進ム</translation>
+    </message>
+    <message>
+        <source>D-pad up, down</source>
+        <extracomment>ja: 十字キー上, 下</extracomment>
+        <translation>十字キー上, 下</translation>
+    </message>
+    <message>
+        <source>[, ]</source>
+        <extracomment>ja: [, ]</extracomment>
+        <translation>[, ]</translation>
+    </message>
+    <message>
+        <source>before the last, the next chain</source>
+        <extracomment>ja: 前、次ノ連鎖ノ前ヘ</extracomment>
+        <translation>前、次ノ連鎖ノ前ヘ</translation>
+    </message>
+    <message>
+        <source>Left, right shoulder</source>
+        <extracomment>ja: 左, 右ショルダー</extracomment>
+        <translation>左, 右ショルダー</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <extracomment>ja: K</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>the keys pressed, off and on</source>
+        <extracomment>ja: 押サレタキーヲ消ス、出ス</extracomment>
+        <translation>押サレタキーヲ消ス、出ス</translation>
+    </message>
+    <message>
+        <source>held: a practice game from there</source>
+        <extracomment>ja: 止メタ所カラ練習</extracomment>
+        <translation>止メタ所カラ練習</translation>
+    </message>
+    <message>
+        <source>While watching:</source>
+        <extracomment>ja: 記録ヲ観ル間:</extracomment>
+        <translation>記録ヲ観ル間:</translation>
+    </message>
+    <message>
         <source>Watch a pasted code</source>
         <extracomment>ja: 符号ヲ貼リ付ケテ観ル</extracomment>
         <translation>符号ヲ貼リ付ケテ観ル</translation>
@@ -961,6 +1086,110 @@ does.</source>
         <extracomment>ja: 閉ジル、閉ジル ボタン ト同ジ。</extracomment>
         <translation>閉ジル、閉ジル ボタン ト同ジ。</translation>
     </message>
+    <message>
+        <source>While a recording is watched: twice as fast, up to 8\(mu.</source>
+        <extracomment>ja: 記録ヲ観ル間: 倍ノ速サ、8\(mu 迄。</extracomment>
+        <translation>記録ヲ観ル間: 倍ノ速サ、8\(mu 迄。</translation>
+    </message>
+    <message>
+        <source>D-pad right, left</source>
+        <extracomment>ja: 十字キー右, 左</extracomment>
+        <translation>十字キー右, 左</translation>
+    </message>
+    <message>
+        <source>While a recording is watched: faster, slower.</source>
+        <extracomment>ja: 記録ヲ観ル間: 速ク、遅ク。</extracomment>
+        <translation>記録ヲ観ル間: 速ク、遅ク。</translation>
+    </message>
+    <message>
+        <source>Half as fast, down to 1\(mu.</source>
+        <extracomment>ja: 半分ノ速サ、1\(mu 迄。</extracomment>
+        <translation>半分ノ速サ、1\(mu 迄。</translation>
+    </message>
+    <message>
+        <source>Hold the recording; again to go on.</source>
+        <extracomment>ja: 記録ヲ止メル。 再ビ押シテ続ケル。</extracomment>
+        <translation>記録ヲ止メル。 再ビ押シテ続ケル。</translation>
+    </message>
+    <message>
+        <source>Hold the recording, go on; once it has ended, stop watching.</source>
+        <extracomment>ja: 記録ヲ止メル、続ケル。 終ワッタ後ハ観終ワル。</extracomment>
+        <translation>記録ヲ止メル、続ケル。 終ワッタ後ハ観終ワル。</translation>
+    </message>
+    <message>
+        <source>Stop watching; the window is back as it was.</source>
+        <extracomment>ja: 観終ワル。 窓ハ元ノ通リ。</extracomment>
+        <translation>観終ワル。 窓ハ元ノ通リ。</translation>
+    </message>
+    <message>
+        <source>Stop watching.</source>
+        <extracomment>ja: 観終ワル。</extracomment>
+        <translation>観終ワル。</translation>
+    </message>
+    <message>
+        <source>Once the recording has ended, stop watching.
+Once it is held in play: a practice game from that moment, which never enters the table and is kept in the history as practice; during a game of the player&apos;s own it asks first, as
+.B Ctrl+N
+does.</source>
+        <extracomment>ja: 記録ガ終ワッタ後ハ観終ワル。 遊戯中ノ所デ止メテアレバ、其ノ時カラ練習ノ遊戯: 表ニハ入ラズ、履歴ニ練習トシテ残ル。 遊ブ者自身ノ遊戯ガ続イテ居レバ、 \fBCtrl+N\fP ト同ジク先ニ尋ネル。</extracomment>
+        <translation>記録ガ終ワッタ後ハ観終ワル。 遊戯中ノ所デ止メテアレバ、其ノ時カラ練習ノ遊戯: 表ニハ入ラズ、履歴ニ練習トシテ残ル。 遊ブ者自身ノ遊戯ガ続イテ居レバ、 \fBCtrl+N\fP ト同ジク先ニ尋ネル。</translation>
+    </message>
+    <message>
+        <source>To the start of the recording, its end.</source>
+        <extracomment>ja: 記録ノ始メ、終ワリヘ。</extracomment>
+        <translation>記録ノ始メ、終ワリヘ。</translation>
+    </message>
+    <message>
+        <source>Ten seconds back, on.</source>
+        <extracomment>ja: 十秒戻ル、進ム。</extracomment>
+        <translation>十秒戻ル、進ム。</translation>
+    </message>
+    <message>
+        <source>A step back, on: a tick or a key of the game; a chain is one step, from before its pair lands to its end.
+Held, they repeat.</source>
+        <extracomment>ja: 一歩戻ル、進ム: 遊戯ノ一刻又ハ一ツノ キー。 連鎖ハ一歩、其ノ組ガ着ク前カラ終ワリ迄。 押シタママダト繰リ返ス。</extracomment>
+        <translation>一歩戻ル、進ム: 遊戯ノ一刻又ハ一ツノ キー。 連鎖ハ一歩、其ノ組ガ着ク前カラ終ワリ迄。 押シタママダト繰リ返ス。</translation>
+    </message>
+    <message>
+        <source>D-pad up, down</source>
+        <extracomment>ja: 十字キー上, 下</extracomment>
+        <translation>十字キー上, 下</translation>
+    </message>
+    <message>
+        <source>While a recording is watched: a step back, on; held, it repeats.</source>
+        <extracomment>ja: 一歩戻ル、進ム。 押シタママダト繰リ返ス。</extracomment>
+        <translation>一歩戻ル、進ム。 押シタママダト繰リ返ス。</translation>
+    </message>
+    <message>
+        <source>To just before the last chain, the next: a landing that removes two groups or more in a row.</source>
+        <extracomment>ja: 前、次ノ連鎖ノ直前ヘ: 一度ニ二ツ以上ノ組ヲ消ス着地。</extracomment>
+        <translation>前、次ノ連鎖ノ直前ヘ: 一度ニ二ツ以上ノ組ヲ消ス着地。</translation>
+    </message>
+    <message>
+        <source>Left shoulder, right shoulder</source>
+        <extracomment>ja: 左ショルダー, 右ショルダー</extracomment>
+        <translation>左ショルダー, 右ショルダー</translation>
+    </message>
+    <message>
+        <source>To just before the last chain, the next.</source>
+        <extracomment>ja: 前、次ノ連鎖ノ直前ヘ。</extracomment>
+        <translation>前、次ノ連鎖ノ直前ヘ。</translation>
+    </message>
+    <message>
+        <source>The keys the player pressed, shown beside the well as they come, hidden; again to show them.</source>
+        <extracomment>ja: 遊ンダ者ガ押シタ キー (井戸ノ横ニ押シタ時ニ出ル) ヲ消ス。 再ビ押シテ出ス。</extracomment>
+        <translation>遊ンダ者ガ押シタ キー (井戸ノ横ニ押シタ時ニ出ル) ヲ消ス。 再ビ押シテ出ス。</translation>
+    </message>
+    <message>
+        <source>The keys pressed, hidden; again to show them.</source>
+        <extracomment>ja: 押サレタ キー ヲ消ス。 再ビ押シテ出ス。</extracomment>
+        <translation>押サレタ キー ヲ消ス。 再ビ押シテ出ス。</translation>
+    </message>
+    <message>
+        <source>Once the recording is held in play: a practice game from there.</source>
+        <extracomment>ja: 遊戯中ノ所デ止メテアレバ、其ノ時カラ練習ノ遊戯。</extracomment>
+        <translation>遊戯中ノ所デ止メテアレバ、其ノ時カラ練習ノ遊戯。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1040,6 +1269,11 @@ does.</source>
         <translation>キー・ボタン(&amp;K)…</translation>
     </message>
     <message>
+        <source>Play from &amp;here</source>
+        <extracomment>ja: 此処カラ遊ブ(&amp;A)</extracomment>
+        <translation>此処カラ遊ブ(&amp;A)</translation>
+    </message>
+    <message>
         <source>Copy as &amp;text</source>
         <extracomment>ja: 文字デ写ス(&amp;T)</extracomment>
         <translation>文字デ写ス(&amp;T)</translation>
@@ -1061,6 +1295,14 @@ does.</source>
         <source>Its score goes into the table if it earns a place.</source>
         <extracomment>ja: 点ハ表ニ入ル程ナラ残リマス。</extracomment>
         <translation>点ハ表ニ入ル程ナラ残リマス。</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>ja: 練習</extracomment>
+        <translation>練習</translation>
     </message>
 </context>
 <context>

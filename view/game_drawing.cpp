@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <utility>
 
-#include "game/game.h"
+#include "game/drawn_frame.h"
 #include "view/art.h"
 #include "view/picture.h"
 #include "view/renderer.h"
@@ -25,34 +25,34 @@ GameDrawing::GameDrawing(const MainControls& controls, Look look)
     c_.main->setPicture(ura_);
 }
 
-void GameDrawing::RenderBoard(const Game& game) {
-    ComposePlayfield(ura_, bk_, game.board, game.PieceA, game.PieceB, sprites_);
+void GameDrawing::DrawBoard(const DrawnFrame& frame) {
+    ComposePlayfield(ura_, bk_, frame.board, frame.PieceA, frame.PieceB, sprites_);
     c_.main->ShowAtOnce(ura_);
-    SetRightAnchoredText(c_.Labelp, QString::fromStdString(game.ScoreText()));
-    DrawGauge(deathbarura_, game.RiseThreshold, game.LandingCount);
+    SetRightAnchoredText(c_.Labelp, QString::fromStdString(frame.ScoreText()));
+    DrawGauge(deathbarura_, frame.RiseThreshold, frame.LandingCount);
     c_.deathbar->ShowAtOnce(deathbarura_);
 }
 
-void GameDrawing::ShowPreviewTile(int box, int32_t color) {
-    TImage* preview = box == 1 ? c_.next1 : c_.next2;
-    previewColors_[box - 1] = color;
-    preview->ShowAtOnce(PreviewTile(sprites_, color));
+void GameDrawing::DrawPreviews(const DrawnFrame& frame) {
+    for (int box : {1, 2})
+        (box == 1 ? c_.next1 : c_.next2)
+            ->ShowAtOnce(PreviewTile(sprites_, frame.previews[box - 1]));
 }
 
-void GameDrawing::LabelsChanged(const Game& game) {
-    c_.labels->setVisible(game.labels.prompt);
-    c_.Labelhn->setVisible(game.labels.table);
-    c_.Labelhs->setVisible(game.labels.table);
-    c_.Label2->setVisible(game.labels.gameOver);
+void GameDrawing::DrawLabels(const DrawnFrame& frame) {
+    c_.labels->setVisible(frame.labels.prompt);
+    c_.Labelhn->setVisible(frame.labels.table);
+    c_.Labelhs->setVisible(frame.labels.table);
+    c_.Label2->setVisible(frame.labels.gameOver);
     // The labels break their lines at each carriage return.
-    c_.Labelhn->setText(QString::fromStdString(game.labels.names).replace('\r', '\n'));
-    c_.Labelhs->setText(QString::fromStdString(game.labels.scores).replace('\r', '\n'));
-    SetRightAnchoredText(c_.Labelp, QString::fromStdString(game.ScoreText()));
+    c_.Labelhn->setText(QString::fromStdString(frame.labels.names).replace('\r', '\n'));
+    c_.Labelhs->setText(QString::fromStdString(frame.labels.scores).replace('\r', '\n'));
+    SetRightAnchoredText(c_.Labelp, QString::fromStdString(frame.ScoreText()));
 }
 
-void GameDrawing::SetLook(Look look, const Game& shown) {
+void GameDrawing::SetLook(Look look, const DrawnFrame& shown) {
     if (std::exchange(look_, look) == look) return;
     sprites_ = PreparedSheet(look);
-    RenderBoard(shown);
-    for (int box : {1, 2}) ShowPreviewTile(box, previewColors_[box - 1]);
+    DrawBoard(shown);
+    DrawPreviews(shown);
 }

@@ -8,28 +8,29 @@
 #include "view/skin.h"
 #include "view/sprites.h"
 
-class Game;
+struct DrawnFrame;
 
 // Draws a game into the main window's controls: the frame once, then the
 // playfield, the gauge, the score, the preview boxes and the labels as the
-// game changes them, in the figures' look. Each picture is on screen when a
-// call returns, and only what changed in it is painted again. The window
-// draws its own game, and the recording it watches, through one; the
-// animated picture of a recording draws through another, offscreen, so
-// that all of them draw the same pictures.
+// game's hooks drew them (a DrawnFrame: the state moves on between them), in
+// the figures' look. Each picture is on screen when a call returns, and only
+// what changed in it is painted again. The window draws its own game, and
+// the recording it watches, through one; the animated picture of a
+// recording draws through another, offscreen, so that all of them draw the
+// same pictures.
 class GameDrawing {
   public:
     // Paints the frame and sizes the working pictures and the gauge.
     explicit GameDrawing(const MainControls& controls, Look look = Look::Standard);
 
-    // The playfield, the score text and the gauge.
-    void RenderBoard(const Game& game);
-    // Preview box 1 (next1) or 2 (next2) with the tile of a colour.
-    void ShowPreviewTile(int box, int32_t color);
+    // The playfield with the pair, the score text and the gauge.
+    void DrawBoard(const DrawnFrame& frame);
+    // The preview boxes, next1 and next2, each with the tile of its colour.
+    void DrawPreviews(const DrawnFrame& frame);
     // The prompt, the table and the game-over caption, shown or hidden, and the score.
-    void LabelsChanged(const Game& game);
-    // The figures in another look, the well (of `shown`) and the boxes drawn anew.
-    void SetLook(Look look, const Game& shown);
+    void DrawLabels(const DrawnFrame& frame);
+    // The figures in another look, the well and the boxes of `shown` drawn anew.
+    void SetLook(Look look, const DrawnFrame& shown);
     Look CurrentLook() const { return look_; }
 
     const FramePictures& framePictures() const { return framePictures_; }
@@ -42,5 +43,4 @@ class GameDrawing {
     QImage ura_;          // playfield back buffer
     QImage deathbarura_;  // gauge back buffer
     FramePictures framePictures_;
-    int32_t previewColors_[2] = {};  // what next1 and next2 show
 };

@@ -90,19 +90,6 @@ bool FindRecording(const QString& which, std::string& text, std::string& why) {
     return false;
 }
 
-QString NotAsRecorded(const RecordingCheck& check) {
-    const Replay::Outcome& outcome = check.outcome;
-    if (check.AsRecorded()) return {};
-    if (outcome.astrayLine > 0)
-        //: ja: %1 行目デ外レル
-        return Recordings::tr("goes astray at line %1").arg(outcome.astrayLine);
-    if (!outcome.ended)
-        //: ja: 遊戯ガ終ワラナイ
-        return Recordings::tr("the game does not end");
-    //: ja: 終ワリノ井戸ガ違ウ
-    return Recordings::tr("the score or the well at the end differs");
-}
-
 int CheckReplay(const QString& which) {
     std::string text, why;
     if (!FindRecording(which, text, why)) {
@@ -121,11 +108,22 @@ int CheckReplay(const QString& which) {
                        .arg(QString::fromStdString(check.header.name))
                        .arg(check.header.score)
                        .arg(check.outcome.scoreReached);
-    //: ja: 記録通リ
-    const QString verdict =
-        check.AsRecorded() ? Recordings::tr("as recorded") : NotAsRecorded(check);
-    Say(stdout, line + "; " + verdict);
+    Say(stdout, line + "; " + OutcomeWords(check.outcome, check.header.score));
     return check.AsRecorded() ? 0 : 1;
+}
+
+QString OutcomeWords(const Replay::Outcome& outcome, int32_t recordedScore) {
+    if (outcome.AsRecorded(recordedScore))
+        //: ja: 記録通リ
+        return Recordings::tr("as recorded");
+    if (outcome.astrayLine > 0)
+        //: ja: %1 行目デ外レル
+        return Recordings::tr("goes astray at line %1").arg(outcome.astrayLine);
+    if (!outcome.ended)
+        //: ja: 遊戯ガ終ワラナイ
+        return Recordings::tr("the game does not end");
+    //: ja: 終ワリノ井戸ガ違ウ
+    return Recordings::tr("the score or the well at the end differs");
 }
 
 int ExportReplay(const QString& which, const QString& file) {

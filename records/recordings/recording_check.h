@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 struct RecordingCheck {
     RecordingHeader header;
     Replay::Outcome outcome;
+    // Of one that goes astray, the moment (Replay::Position) where that is
+    // found out: the step after which the check value that differs comes.
+    std::optional<size_t> astrayAt;
     bool AsRecorded() const { return outcome.AsRecorded(header.score); }
 };
 
