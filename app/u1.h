@@ -193,7 +193,7 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
     bool padLast_ = false;          // the player's last press was a controller's
-    DrawnFrame frame_;  // what the window's own game drew last
+    DrawnFrame frame_;              // what the window's own game drew last
     WindowSizes sizes{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
     FirstFrameWatch firstFrame_{[this] { FirstFrameShown(); }};
 
