@@ -184,8 +184,9 @@ class TestWindowHistory : public QObject {
 
     // By a controller alone, in a running game: Back opens the menu on the
     // pause, down to Watch, right into its list, whose first entry is the
-    // last game (a menu of its own, Watch first) and the next the Games view. There the D-pad goes
-    // through the games, A watches one and B leaves. The game waits, paused.
+    // last game (a menu of its own, Watch first) and the next the Games
+    // view. There the D-pad goes through the games, A watches one and B
+    // leaves. The game waits, paused.
     void watchedByPad_data() {
         QTest::addColumn<QList<int>>("inMenu");
         QTest::addColumn<QList<int>>("inView");  // none: no view
