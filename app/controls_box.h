@@ -18,7 +18,4 @@ class TControlsBox : public QDialog {
   public:
     static constexpr int ChangeControls = 2;  // besides Accepted and Rejected
     TControlsBox(QWidget* owner, const Bindings& bindings);
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 };

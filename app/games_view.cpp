@@ -13,7 +13,6 @@
 
 #include "app/startup/identity.h"
 #include "view/box_fit.h"
-#include "view/placement.h"
 #include "view/score_chart.h"
 #include "view/skin.h"
 #include "view/window_scale.h"
@@ -143,6 +142,7 @@ TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst)
     // As large as the window's words where it fits; never smaller than two
     // thirds of the window's own size.
     FitBox(*this, *figures, words, BoxRoom(owner), DefaultFont().pixelSize() * 2 / 3);
+    OpenOverGame(*this);
 }
 
 void TGamesView::FillList(const std::vector<KeptGame>& newestFirst) {
@@ -203,9 +203,4 @@ void TGamesView::WatchCurrent() {
     if (row < 0) return;
     chosen_ = entries_[static_cast<size_t>(row)].asked;
     accept();
-}
-
-void TGamesView::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QWidget* owner = parentWidget()) PlaceOnScreen(*this, GameCentre(owner));
 }

@@ -31,9 +31,6 @@ class TGamesView : public QDialog {
     // What the player chose: watching a game; nothing when they left.
     const std::optional<Asked>& Chosen() const { return chosen_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void FillList(const std::vector<KeptGame>& newestFirst);
     static void AddFigures(BoxRows& rows, const HistoryStats& stats);
