@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "view/placement.h"
@@ -120,7 +121,8 @@ void BoxRows::LayOut(int columns) {
         if (c > 0) side->addSpacing(2 * line);
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(line);
-        if (rowSpacing_ >= 0) grid->setVerticalSpacing(static_cast<int>(rowSpacing_ * line + 0.5));
+        if (rowSpacing_ >= 0)
+            grid->setVerticalSpacing(static_cast<int>(std::lround(rowSpacing_ * line)));
         size_t from = starts[c], to = starts[c + 1];
         while (from < to && rows_[from].cells.empty()) ++from;
         while (to > from && rows_[to - 1].cells.empty()) --to;

@@ -20,8 +20,8 @@ class BoxRows : public QWidget {
   public:
     explicit BoxRows(QWidget* parent = nullptr) : QWidget(parent) {}
 
-    // A cell: a widget (none: the cell stays empty) over `span` cells of
-    // the rows below and above it.
+    // A cell: a widget (none: the cell stays empty) as wide as `span`
+    // cells of the other rows.
     struct Cell {
         Cell(QWidget* widget, int span = 1) : widget(widget), span(span) {}
         QWidget* widget;
