@@ -46,6 +46,18 @@ enum class Command {
     Hold,
     StopWatching,
     DoneWatching,
+    // Studying the recording watched: seeks, steps, the keys pressed, and
+    // a practice game from the moment shown.
+    ToStart,
+    ToEnd,
+    BackTen,
+    OnTen,
+    StepBack,
+    StepOn,
+    ChainBack,
+    ChainOn,
+    KeysShown,
+    PlayFromHere,
 };
 
 // What the player asked: a command, with the entry chosen of its list in the menu.
@@ -104,7 +116,9 @@ enum class MenuList {
     Submenu,  // a menu of the items, named after the row (`languageMenu`)
 };
 struct MenuEntry {
-    enum When { Always, WhileAGameRuns };
+    // WhileWatching: in the menu only while a recording is watched, and
+    // enabled when the watch room can do it.
+    enum When { Always, WhileAGameRuns, WhileWatching };
     const char* text = nullptr;        // none: not in the menu
     const char* pausedText = nullptr;  // instead while the game is paused
     MenuList list = MenuList::None;
@@ -420,35 +434,191 @@ inline constexpr CommandRow CommandRows[] = {
 
     // Watching: Right or + doubles the speed, Left or - halves it, P holds
     // the recording, Escape stops watching, and Enter too once it has ended;
-    // a controller's D-pad, Start (for both) and B do the same.
+    // a controller's D-pad, Start (for both) and B do the same. Their lines
+    // show in the list of controls while a recording is watched.
     {.command = Command::Faster,
      .name = "faster",
      .acts = Acts::Watching,
      .keys = {KeyChord::WithoutCtrl(Qt::Key_Right), KeyChord::WithoutCtrl(Qt::Key_Plus),
               KeyChord::WithoutCtrl(Qt::Key_Equal)},
      .buttons = {PadButton::Right},
-     .repeats = Repeats::Keys},
+     .repeats = Repeats::Keys,
+     //: ja: →, +
+     .line = {QT_TRANSLATE_NOOP("Controls", "Right, +"),
+              //: ja: 倍ノ速サ、8倍マデ
+              QT_TRANSLATE_NOOP("Controls", "twice as fast, up to 8×"), true},
+     //: ja: 十字キー右, 左
+     .padLine = {QT_TRANSLATE_NOOP("Controls", "D-pad right, left"),
+                 //: ja: 速ク、遅ク
+                 QT_TRANSLATE_NOOP("Controls", "faster, slower"), true},
+     .manual = {.text = "While a recording is watched: twice as fast, up to 8\\(mu."},
+     .padManual = {.keys = "D-pad right, left",
+                   .text = "While a recording is watched: faster, slower."}},
     {.command = Command::Slower,
      .name = "slower",
      .acts = Acts::Watching,
      .keys = {KeyChord::WithoutCtrl(Qt::Key_Left), KeyChord::WithoutCtrl(Qt::Key_Minus)},
      .buttons = {PadButton::Left},
-     .repeats = Repeats::Keys},
+     .repeats = Repeats::Keys,
+     //: ja: ←, -
+     .line = {QT_TRANSLATE_NOOP("Controls", "Left, -"),
+              //: ja: 半分ノ速サ、1倍マデ
+              QT_TRANSLATE_NOOP("Controls", "half as fast, down to 1×"), true},
+     .manual = {.text = "Half as fast, down to 1\\(mu."}},
     {.command = Command::Hold,
      .name = "hold",
      .acts = Acts::Watching,
      .keys = {KeyChord::Anyhow(Qt::Key_P), KeyChord::Anyhow(Qt::Key_Pause)},
-     .buttons = {PadButton::Start}},
+     .buttons = {PadButton::Start},
+     .line = {QT_TRANSLATE_NOOP("Controls", "P, Pause"),
+              //: ja: 止メル。モウ一度デ続ケル
+              QT_TRANSLATE_NOOP("Controls", "hold; again to go on"), true},
+     .padLine = {QT_TRANSLATE_NOOP("Controls", "Start"),
+                 //: ja: 止メル、続ケル。終ワリデハ観終ワル
+                 QT_TRANSLATE_NOOP("Controls", "hold, go on; at the end, stop"), true},
+     .manual = {.text = "Hold the recording; again to go on."},
+     .padManual = {.keys = "Start",
+                   .text = "Hold the recording, go on; once it has ended, stop watching."}},
     {.command = Command::StopWatching,
      .name = "stop",
      .acts = Acts::Watching,
      .keys = {KeyChord::Anyhow(Qt::Key_Escape)},
-     .buttons = {PadButton::B}},
+     .buttons = {PadButton::B},
+     //: ja: Escape
+     .line = {QT_TRANSLATE_NOOP("Controls", "Escape"),
+              //: ja: 観終ワル
+              QT_TRANSLATE_NOOP("Controls", "stop watching"), true},
+     //: ja: B
+     .padLine = {QT_TRANSLATE_NOOP("Controls", "B"), QT_TRANSLATE_NOOP("Controls", "stop watching"),
+                 true},
+     .manual = {.text = "Stop watching; the window is back as it was."},
+     .padManual = {.keys = "B", .text = "Stop watching."}},
     {.command = Command::DoneWatching,
      .name = "done",
      .acts = Acts::Watching,
      .keys = {KeyChord::Anyhow(Qt::Key_Return), KeyChord::Anyhow(Qt::Key_Enter)},
-     .buttons = {PadButton::Start}},
+     .buttons = {PadButton::Start},
+     .line = {QT_TRANSLATE_NOOP("Controls", "Enter"),
+              //: ja: 終ワリデハ観終ワル。止メテアレバ其処カラ練習
+              QT_TRANSLATE_NOOP("Controls", "at the end, stop; held, practise from there"), true},
+     .manual = {.text = "Once the recording has ended, stop watching.\n"
+                        "Once it is held in play: a practice game from that moment, which never "
+                        "enters the table and is kept in the history as practice; during a game "
+                        "of the player's own it asks first, as\n"
+                        ".B Ctrl+N\n"
+                        "does."}},
+
+    // Studying: Home and End the start and the end, Page Up and Page Down
+    // ten seconds back and on, comma and period a step (held, they repeat),
+    // [ and ] to just before the previous and the next chain, K the keys
+    // pressed, hidden and shown; Enter, once held, plays on from there as
+    // practice. A controller's D-pad up and down step, its shoulders go from
+    // chain to chain, X the keys, A plays on.
+    {.command = Command::ToStart,
+     .name = "tostart",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::WithoutCtrl(Qt::Key_Home)},
+     //: ja: Home, End
+     .line = {QT_TRANSLATE_NOOP("Controls", "Home, End"),
+              //: ja: 始メ、終ワリヘ
+              QT_TRANSLATE_NOOP("Controls", "to the start, the end"), true},
+     .manual = {.text = "To the start of the recording, its end."}},
+    {.command = Command::ToEnd,
+     .name = "toend",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::WithoutCtrl(Qt::Key_End)}},
+    {.command = Command::BackTen,
+     .name = "back10",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::WithoutCtrl(Qt::Key_PageUp)},
+     .repeats = Repeats::Keys,
+     //: ja: Page Up, Page Down
+     .line = {QT_TRANSLATE_NOOP("Controls", "Page Up, Page Down"),
+              //: ja: 十秒戻ル、進ム
+              QT_TRANSLATE_NOOP("Controls", "ten seconds back, on"), true},
+     .manual = {.text = "Ten seconds back, on."}},
+    {.command = Command::OnTen,
+     .name = "on10",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::WithoutCtrl(Qt::Key_PageDown)},
+     .repeats = Repeats::Keys},
+    {.command = Command::StepBack,
+     .name = "stepback",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::WithoutCtrl(Qt::Key_Comma)},
+     .buttons = {PadButton::Up},
+     .repeats = Repeats::KeysAndPad,
+     //: ja: カンマ, ピリオド
+     .line = {QT_TRANSLATE_NOOP("Controls", "Comma, Period"),
+              //: ja: 一歩戻ル、進ム
+              QT_TRANSLATE_NOOP("Controls", "a step back, on"), true},
+     //: ja: 十字キー上, 下
+     .padLine = {QT_TRANSLATE_NOOP("Controls", "D-pad up, down"),
+                 QT_TRANSLATE_NOOP("Controls", "a step back, on"), true},
+     .manual = {.text = "A step back, on: a tick or a key of the game; a chain is one step, "
+                        "from before its pair lands to its end.\n"
+                        "Held, they repeat."},
+     .padManual = {.keys = "D-pad up, down",
+                   .text = "While a recording is watched: a step back, on; held, it repeats."}},
+    {.command = Command::StepOn,
+     .name = "stepon",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::WithoutCtrl(Qt::Key_Period)},
+     .buttons = {PadButton::Down},
+     .repeats = Repeats::KeysAndPad},
+    {.command = Command::ChainBack,
+     .name = "chainback",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::WithoutCtrl(Qt::Key_BracketLeft)},
+     .buttons = {PadButton::LeftShoulder},
+     .repeats = Repeats::Keys,
+     //: ja: [, ]
+     .line = {QT_TRANSLATE_NOOP("Controls", "[, ]"),
+              //: ja: 前、次ノ連鎖ノ前ヘ
+              QT_TRANSLATE_NOOP("Controls", "before the last, the next chain"), true},
+     //: ja: 左, 右ショルダー
+     .padLine = {QT_TRANSLATE_NOOP("Controls", "Left, right shoulder"),
+                 QT_TRANSLATE_NOOP("Controls", "before the last, the next chain"), true},
+     .manual = {.text = "To just before the last chain, the next: a landing that removes two "
+                        "groups or more in a row."},
+     .padManual = {.keys = "Left shoulder, right shoulder",
+                   .also = " (L1, R1)",
+                   .text = "To just before the last chain, the next."}},
+    {.command = Command::ChainOn,
+     .name = "chainon",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::WithoutCtrl(Qt::Key_BracketRight)},
+     .buttons = {PadButton::RightShoulder},
+     .repeats = Repeats::Keys},
+    {.command = Command::KeysShown,
+     .name = "keysshown",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::Plain(Qt::Key_K)},
+     .buttons = {PadButton::X},
+     //: ja: K
+     .line = {QT_TRANSLATE_NOOP("Controls", "K"),
+              //: ja: 押サレタキーヲ消ス、出ス
+              QT_TRANSLATE_NOOP("Controls", "the keys pressed, off and on"), true},
+     //: ja: X
+     .padLine = {QT_TRANSLATE_NOOP("Controls", "X"),
+                 QT_TRANSLATE_NOOP("Controls", "the keys pressed, off and on"), true},
+     .manual = {.text = "The keys the player pressed, shown beside the well as they come, "
+                        "hidden; again to show them."},
+     .padManual = {.keys = "X", .text = "The keys pressed, hidden; again to show them."}},
+    {.command = Command::PlayFromHere,
+     .name = "playfromhere",
+     .acts = Acts::Watching,
+     .keys = {KeyChord::Anyhow(Qt::Key_Return), KeyChord::Anyhow(Qt::Key_Enter)},
+     .buttons = {PadButton::A},
+     //: ja: 此処カラ遊ブ(&A)
+     .menu = {.text = QT_TRANSLATE_NOOP("Menu", "Play from &here"),
+              .enabled = MenuEntry::WhileWatching},
+     //: ja: A
+     .padLine = {QT_TRANSLATE_NOOP("Controls", "A"),
+                 //: ja: 止メタ所カラ練習
+                 QT_TRANSLATE_NOOP("Controls", "held: a practice game from there"), true},
+     .padManual = {.keys = "A",
+                   .text = "Once the recording is held in play: a practice game from there."}},
 };
 
 constexpr const CommandRow& RowOf(Command command) {
@@ -467,6 +637,7 @@ inline constexpr std::optional<Command> GameMenu[] = {
     Command::NewGame,
     Command::Pause,
     Command::Watch,
+    Command::PlayFromHere,
     {},
     Command::Sizes,
     Command::Fullscreen,

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/input/controls.h"
 #include "app/startup/identity.h"
 #include "view/box_fit.h"
 #include "view/skin.h"
@@ -47,7 +46,8 @@ void AddRows(BoxRows& rows, const std::vector<ShownControl>& controls) {
 
 }  // namespace
 
-TControlsBox::TControlsBox(QWidget* owner, const Bindings& bindings) : QDialog(owner) {
+TControlsBox::TControlsBox(QWidget* owner, const Bindings& bindings, ControlsFor which)
+    : QDialog(owner) {
     setObjectName("controlsBox");
     setWindowTitle(ProgramName);
 
@@ -55,11 +55,11 @@ TControlsBox::TControlsBox(QWidget* owner, const Bindings& bindings) : QDialog(o
     rows->setObjectName("controlsRows");
     rows->AddRow({Label(QString("%1 %2").arg(ProgramName, ProgramVersion), true)});
     rows->AddGap();
-    AddRows(*rows, KeyLines(bindings));
+    AddRows(*rows, KeyLines(bindings, which));
     rows->AddGap();
     //: ja: ゲームコントローラー
     rows->AddRow({Label(ControlsBox::tr("A game controller"), true)}, BoxRows::Heading);
-    AddRows(*rows, PadLines(bindings));
+    AddRows(*rows, PadLines(bindings, which));
     rows->AddGap();
     const QString home = HomePage().toString().toHtmlEscaped();
     auto* link = new QLabel(QString("<a href=\"%1\">%1</a>").arg(home));

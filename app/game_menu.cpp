@@ -139,8 +139,11 @@ class Entries {
 
   private:
     void AddOne(const CommandRow& row) {
+        const bool watching = row.menu.enabled == MenuEntry::WhileWatching;
+        if (watching && !offer_.playFromHere) return;
         QAction* action = menu_.addAction(Text(row) + Shortcut(row.command));
-        action->setEnabled(row.menu.enabled == MenuEntry::Always || offer_.gameRuns);
+        action->setEnabled(watching ? *offer_.playFromHere
+                                    : row.menu.enabled == MenuEntry::Always || offer_.gameRuns);
         if (row.option) {
             action->setCheckable(true);
             action->setChecked(offer_.options.*row.option);

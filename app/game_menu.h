@@ -20,6 +20,9 @@ struct MenuOffer {
     EntryRecordings recordings = {};           // the entries that can be watched
     std::optional<std::string> lastGame = {};  // the newest game kept; none while none is
     bool padLast = false;  // the player used a controller last: its buttons are named
+    // While a recording is watched, whether a practice game can start from
+    // the moment shown (Play from here); nothing while none is watched.
+    std::optional<bool> playFromHere = {};
 };
 
 // Shows the game's menu at `at`, in global coordinates, over `owner`, until

@@ -20,7 +20,7 @@ void KeptGames::Ending() {
     if (inPlay_) s.playedMs = MsBetween(startedAt_, game_.PlayTimeOfDayMs());
     s.tally = game_.tally;
     s.tablePlace = HighScorePlace(game_.HiScores, game_.Score) + 1;  // where it enters, if it does
-    s.practice = std::exchange(practice_, false);
+    s.practice = game_.Practice;
     inPlay_ = false;
     ended_.push_back(ended);
 }
@@ -46,7 +46,7 @@ void KeptGames::KeepAtClose() {
     s.score = game_.Score;
     s.playedMs = MsBetween(startedAt_, game_.PlayTimeOfDayMs());
     s.tally = game_.tally;
-    s.practice = practice_;
+    s.practice = game_.Practice;
     s.closed = true;
     Keep(closed);
 }

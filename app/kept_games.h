@@ -12,7 +12,8 @@ class Game;
 // (the stack at the top, the well cleared, the player's early end), or, for a
 // game in play when the window closes, at that close. Nothing is written
 // during play. A game that cannot be kept costs nothing else: one line on
-// standard error says so, and no box interrupts the player.
+// standard error says so, and no box interrupts the player. A practice game
+// (GameState::Practice) is kept marked as one.
 class KeptGames {
   public:
     KeptGames(GameHistory history, Game& game) : history_(std::move(history)), game_(game) {}
@@ -31,9 +32,6 @@ class KeptGames {
     // The window closes: a game whose name dialog is still open, or one in
     // play, is kept as far as it went. What the close keeps, it keeps once.
     void KeepAtClose();
-    // The game in play, or the next to start while none is, is a practice
-    // game: it is kept marked as one.
-    void MarkPractice() { practice_ = true; }
     // While the window only shows recordings, nothing is ever written.
     void WriteNothing() { writeNothing_ = true; }
 
@@ -49,7 +47,6 @@ class KeptGames {
     Game& game_;
     uint32_t startedAt_ = 0;  // the game's time of day when it started
     bool inPlay_ = false;
-    bool practice_ = false;
     bool closeHasKept_ = false;
     bool writeNothing_ = false;
     std::deque<Ended> ended_;  // games that ended, waiting for the end of their last event

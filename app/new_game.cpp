@@ -15,8 +15,8 @@ struct NewGame {
     Q_DECLARE_TR_FUNCTIONS(NewGame)
 };
 
-// True when the player says the game under way is to end; false when not,
-// or when a quit closed the box.
+}  // namespace
+
 bool EndAsked(QWidget* owner) {
     //: ja: 此ノ遊戯ヲ終エマスカ？
     const QString question = NewGame::tr("End the game under way?");
@@ -31,8 +31,6 @@ bool EndAsked(QWidget* owner) {
     OpenOverGame(box);
     return ShowBox(box) && box.clickedButton() == box.button(QMessageBox::Yes);
 }
-
-}  // namespace
 
 void NewGameAsked(Game& game, QWidget* owner) {
     if (game.Closing) return;

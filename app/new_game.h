@@ -11,3 +11,7 @@ class QWidget;
 // table; inside a chain, once the chain has run, a pause let go for it),
 // and the game-over table shows. Kept, it goes on as it was.
 void NewGameAsked(Game& game, QWidget* owner);
+
+// Asks in a box over `owner`, in the language the game speaks, whether the
+// game under way is to end; false when not, or when a quit closed the box.
+bool EndAsked(QWidget* owner);

@@ -297,6 +297,8 @@ void Tmainform::OpenMenuAt(QPoint globalPos) {
         offer.recordings = table.Recordings();
         if (const std::optional<KeptGame> last = Games().History().Last())
             offer.lastGame = last->path;
+    } else {
+        offer.playFromHere = watch.CanAct(Command::PlayFromHere);
     }
     pausedAfterMenu_ = wasPaused;
     game.SetPaused(true);  // the game waits while the menu is open
@@ -344,7 +346,7 @@ void Tmainform::ChooseOptions(const PlayerOptions& options) {
 
 void Tmainform::ShowControls() {
     game.SetPaused(true);
-    TControlsBox box(this, bindings);
+    TControlsBox box(this, bindings, watch.Watching() ? ControlsFor::Watching : ControlsFor::Play);
     if (ShowBox(box) && box.result() == TControlsBox::ChangeControls) ChangeControls();
 }
 
@@ -369,23 +371,49 @@ void Tmainform::LayOut(int scale, QPoint origin) {
     SetRightAnchoredText(Labelp, Labelp->text());  // at its right edge's new place
     ShowKeyPrompts();                              // fitted anew
     watch.LayOut(scale, origin);
+    practice.LayOut(scale, origin);
 }
 
-const Game& Tmainform::ShownGame() const {
-    const Game* mode = watch.Shown();
-    return mode ? *mode : game;
+const DrawnFrame& Tmainform::ShownFrame() const {
+    const DrawnFrame* mode = watch.Shown();
+    return mode ? *mode : frame_;
 }
 
 void Tmainform::ModeChanged() {
-    PausedChanged();               // the pause cover stands over the window's own game alone
+    PausedChanged();  // the pause cover stands over the window's own game alone
+    practice.ShowMark(!watch.Watching());
     if (watch.Watching()) return;  // the watch room draws what it shows
-    RenderBoard();
-    game.ShowQueue();
-    LabelsChanged();
+    // The window's own game as it drew it last.
+    DrawBoard();
+    DrawPreviews();
+    DrawLabels();
 }
 
+void Tmainform::PlayOnFrom(const GameState& moment) {
+    if (!CanPlayOnFrom() || (!game.Idle && !EndAsked(this))) return;
+    watch.Stop();
+    practice.Start(moment);
+}
+
+// The window's own game's hooks: what it draws is kept, and shown unless a
+// mode shows its own.
 void Tmainform::RenderBoard() {
-    const Game& shown = ShownGame();
+    frame_.BoardDrawn(game);
+    if (!watch.Watching()) DrawBoard();
+}
+
+void Tmainform::ShowPreviewTile(int box, int32_t color) {
+    frame_.PreviewShown(box, color);
+    if (!watch.Watching()) DrawPreviews();
+}
+
+void Tmainform::LabelsChanged() {
+    frame_.LabelsDrawn(game);
+    if (!watch.Watching()) DrawLabels();
+}
+
+void Tmainform::DrawBoard() {
+    const DrawnFrame& shown = ShownFrame();
     ComposePlayfield(ura, bk, shown.board, shown.PieceA, shown.PieceB, sprites);
     main->ShowAtOnce(ura);
     SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
@@ -393,25 +421,25 @@ void Tmainform::RenderBoard() {
     deathbar->ShowAtOnce(deathbarura);
 }
 
+void Tmainform::DrawPreviews() {
+    for (int box : {1, 2})
+        (box == 1 ? next1 : next2)
+            ->ShowAtOnce(PreviewTile(sprites, ShownFrame().previews[box - 1]));
+}
+
 void Tmainform::SetLook(Look look) {
     if (std::exchange(look_, look) == look) return;
     sprites = PreparedSheet(look);
-    RenderBoard();
-    for (int box : {1, 2}) ShowPreviewTile(box, previewColors_[box - 1]);
-}
-
-void Tmainform::ShowPreviewTile(int box, int32_t color) {
-    TImage* preview = box == 1 ? next1 : next2;
-    previewColors_[box - 1] = color;
-    preview->ShowAtOnce(PreviewTile(sprites, color));
+    DrawBoard();
+    DrawPreviews();
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton button, QPoint globalPos) {
     if (button == Qt::LeftButton && !Fullscreen()) Label1->StartWindowMove(globalPos);
 }
 
-void Tmainform::LabelsChanged() {
-    const Game& shown = ShownGame();
+void Tmainform::DrawLabels() {
+    const DrawnFrame& shown = ShownFrame();
     labels->setVisible(shown.labels.prompt);
     Labelhn->setVisible(shown.labels.table);
     Labelhs->setVisible(shown.labels.table);
@@ -420,6 +448,7 @@ void Tmainform::LabelsChanged() {
     Labelhn->setText(QString::fromStdString(shown.labels.names).replace('\r', '\n'));
     Labelhs->setText(QString::fromStdString(shown.labels.scores).replace('\r', '\n'));
     SetRightAnchoredText(Labelp, QString::fromStdString(shown.ScoreText()));
+    practice.ShowMark(!watch.Watching());
 }
 
 void Tmainform::ProcessMessages() {

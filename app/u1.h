@@ -11,6 +11,7 @@
 #include "app/input/bindings.h"
 #include "app/input/gamepads.h"
 #include "app/kept_table.h"
+#include "app/practice.h"
 #include "app/watch_room.h"
 #include "app/window_mode.h"
 #include "app/window_sizes.h"
@@ -42,7 +43,10 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // Watching a recording in the window, from the menu or --watch.
     WatchRoom watch{*this};
     // --watch: the window only shows a recording, and writes nothing.
-    void ShowRecordingsOnly() { table.WriteNothing(); }
+    void ShowRecordingsOnly() {
+        table.WriteNothing();
+        recordingsOnly_ = true;
+    }
     // Every game played, kept in the history.
     KeptGames& Games() { return table.Games(); }
     // Ends the game when it is told to from outside (a quit signal, the
@@ -91,10 +95,11 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // paused before or the player chose to pause it.
     void OpenMenu();
 
-    // Host, and the watch room's Stage
+    // Host: the window's own game draws, and the window keeps what it drew.
     void RenderBoard() override;
     void ShowPreviewTile(int box, int32_t color) override;
     void LabelsChanged() override;
+    // Host, and the watch room's Stage
     void ProcessMessages() override;
     void Pause(int ms) override;
     void PlayCue(Cue cue) override { sound.Give(cue); }
@@ -126,9 +131,15 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     void Label1MouseDown(Qt::MouseButton button, QPoint globalPos);
     // Stage
     QWidget& StageWidget() override { return *this; }
+    void DrawBoard() override;
+    void DrawPreviews() override;
+    void DrawLabels() override;
     void ModeChanged() override;
-    // The game shown: the watch room's while it shows one, else the window's own.
-    const Game& ShownGame() const;
+    bool CanPlayOnFrom() const override { return !recordingsOnly_ && practice.CanStart(); }
+    void PlayOnFrom(const GameState& moment) override;
+    // What is shown: the watch room's frame while it shows one, else what
+    // the window's own game drew last.
+    const DrawnFrame& ShownFrame() const;
     // Runs once the window's first frame is on screen.
     void FirstFrameShown();
     bool InFront() const;
@@ -169,16 +180,18 @@ class Tmainform : public QWidget, public Host, private Stage, private MainContro
     // The mixer comes with the window, before FormCreate runs.
     GameSound sound;
     KeptTable table;
+    Practice practice{*this, game};
     OptionsFile optionsFile;    // the same file's options
     Bindings bindings;          // the keys and buttons of every command
     BindingsFile bindingsFile;  // the player's own, in the same file
     bool closed_ = false;
+    bool recordingsOnly_ = false;
     bool tickHoldsTimer_ = false;  // a tick runs inside the timer's own event
     bool menuOpen_ = false;
     bool pausedAfterMenu_ = false;  // what the pause is to be once the menu closes
     bool padLast_ = false;          // the player's last press was a controller's
     Look look_ = Look::Standard;
-    int32_t previewColors_[2] = {};  // what next1 and next2 show
+    DrawnFrame frame_;  // what the window's own game drew last
     WindowSizes sizes{*this, [this](int scale, QPoint at) { LayOut(scale, at); }};
     FirstFrameWatch firstFrame_{[this] { FirstFrameShown(); }};
 

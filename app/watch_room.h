@@ -6,11 +6,14 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/window_mode.h"
 #include "game/replay.h"
 #include "view/draw_pace.h"
+#include "view/key_strip.h"
+#include "view/study_bar.h"
 
 class QLabel;
 
@@ -22,16 +25,24 @@ class QLabel;
 // Escape stops, and so does Enter once the game has ended; a controller's
 // D-pad, Start and B do the same. A small mark over the well says that it
 // is a recording, and at which speed. The table is never written.
+//
+// It is there to be studied too: a bar at the foot of the well shows the
+// game's time and its chains, the keys the player pressed show beside the
+// well as they come (K hides and shows them), and any moment between two
+// events can be gone to, back or on, exactly: the start and the end, ten
+// seconds, a step, to just before a chain. Held at a moment of play, the
+// window plays on from there as a practice game.
 class WatchRoom : public QObject, public Mode {
   public:
     explicit WatchRoom(Stage& stage);
     ~WatchRoom() override;
 
     // Starts watching the recording's text; false with `why`, naming the
-    // line in the game's language, when it cannot be played.
+    // line in the game's language, when it cannot be read, goes astray or
+    // comes to another end than recorded.
     bool Start(const std::string& text, std::string& why);
-    // The same for the recording file at path; one that cannot be read or
-    // played is shown in an error box.
+    // The same for the recording file at path; one refused is refused in an
+    // error box naming the file.
     void Watch(const std::string& path);
     // Stops watching; the window is back where it was.
     void Stop();
@@ -40,9 +51,14 @@ class WatchRoom : public QObject, public Mode {
     std::function<void()> stopped;
 
     static constexpr int FastestSpeed = 8;
+    // How far Page Up and Page Down go.
+    static constexpr int64_t LongSeekMs = 10'000;
 
-    // Mode: the recorded game while watching; the commands of watching.
-    const Game* Shown() const override;
+    // The replay watched, at the moment shown; none while not watching.
+    const Replay* Watched() const { return replay_.get(); }
+
+    // Mode: what the recorded game drew while watching; the commands of watching.
+    const DrawnFrame* Shown() const override;
     bool CanAct(Command command) const override;
     void Do(Command command) override;
     void LayOut(int scale, QPoint origin) override;
@@ -54,10 +70,21 @@ class WatchRoom : public QObject, public Mode {
     void Finish();
     void SetSpeed(int speed);
     void SetHeld(bool held);
+    // Goes to a moment exactly and shows it whole; asked inside a step, the
+    // chain that runs stops at its next point and the seek follows.
+    void SeekTo(size_t moment);
+    // Where a seek of each command goes from the moment shown; nowhere at
+    // the start going back, at the end going on, and with no chain that way.
+    std::optional<size_t> SeekTarget(Command command);
+    // The whole picture of the moment reached, with the clock set there.
+    void ShowMoment();
     // The recording's own time reached so far, in milliseconds.
     int64_t Position() const;
     void ShowMark();
     void PlaceMark();
+    void ShowStudy();
+    // A practice game from the moment shown, held.
+    void PlayOnFromHere();
 
     Stage& stage_;
     std::unique_ptr<Host> host_;
@@ -66,6 +93,9 @@ class WatchRoom : public QObject, public Mode {
     DrawPace pace_;  // the recorded game's draws
     QElapsedTimer clock_;
     QLabel* mark_ = nullptr;
+    // Made the first time a recording is watched.
+    std::unique_ptr<StudyBar> bar_;
+    std::unique_ptr<KeyStrip> strip_;
     int scale_ = 1;
     QPoint origin_;
     int64_t anchor_ = 0;  // the position when the clock last started
@@ -74,4 +104,7 @@ class WatchRoom : public QObject, public Mode {
     bool ended_ = false;  // every event has run
     bool busy_ = false;   // an event is running
     bool stopAsked_ = false;
+    std::optional<size_t> seekAsked_;  // a seek asked for inside a step, which it cut short
+    bool playAsked_ = false;           // a practice game asked for inside a step
+    bool keysShown_ = true;
 };

@@ -2,7 +2,10 @@
 // key of a game in play, and how large ten minutes of play come to.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <deque>
+
+#include "app/u1.h"
 
 #include "bench/players_pace.h"
 #include "game/replay.h"
@@ -106,6 +109,16 @@ BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/busy")->Args({Busy, 5});
 BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/player")->Args({PlayersPace, 48});
 BENCHMARK(TenMinutes)->Name("RecordingOf10Minutes/fast")->Args({FastPlayersPace, 29});
 
+// A recording of ten minutes, as RecordingOf10Minutes plays it: the bot's,
+// or the bot's at a player's pace; and how many ticks it ran.
+std::string TenMinutesRecorded(Pace pace, uint32_t seed, int64_t& ticks) {
+    BotGame bot(seed);
+    bot.game().recorder.on = true;
+    ticks = pace == PlayersPace ? PlayAtAPlayersPace(bot.game(), bot.host(), 6000, seed, 150, 300)
+                                : bot.Play(6000).ticks;
+    return RecordingText(bot.game().recorder.Current(), "1.0");
+}
+
 // Studying a recording of ten minutes: a seek from its start to its end,
 // and back to its start, each the game played again from its start without
 // drawing or sound. The recordings are those of RecordingOf10Minutes: the
@@ -114,12 +127,8 @@ void SeekIn10Minutes(benchmark::State& state) {
     const auto pace = static_cast<Pace>(state.range(0));
     const auto seed = static_cast<uint32_t>(state.range(1));
     const bool back = state.range(2) == 1;
-    BotGame bot(seed);
-    bot.game().recorder.on = true;
-    const int64_t ticks = pace == PlayersPace
-                              ? PlayAtAPlayersPace(bot.game(), bot.host(), 6000, seed, 150, 300)
-                              : bot.Play(6000).ticks;
-    const std::string text = RecordingText(bot.game().recorder.Current(), "1.0");
+    int64_t ticks = 0;
+    const std::string text = TenMinutesRecorded(pace, seed, ticks);
     Replay replay;
     RecordingRefusal refusal;
     if (!replay.Load(text, refusal)) {
@@ -143,5 +152,32 @@ BENCHMARK(SeekIn10Minutes)
     ->Name("SeekIn10Minutes/player, to the start")
     ->Args({PlayersPace, 48, 1})
     ->Iterations(200);
+
+// The same in the window, as the player asks for it: the bot's recording
+// held, End from its start (or Home from its end), the seek and the whole
+// picture of the moment drawn, the bar and the keys pressed with it.
+void WindowSeekIn10Minutes(benchmark::State& state) {
+    const bool back = state.range(0) == 1;
+    int64_t ticks = 0;
+    const std::string text = TenMinutesRecorded(AtOnce, 5, ticks);
+    QTemporaryDir scratch;
+    Tmainform window(scratch.filePath("ini.ini").toStdString());
+    window.show();
+    std::string why;
+    if (!window.watch.Start(text, why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    window.watch.Do(Command::Hold);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.watch.Do(back ? Command::ToEnd : Command::ToStart);
+        state.ResumeTiming();
+        window.watch.Do(back ? Command::ToStart : Command::ToEnd);
+    }
+    state.counters["ticks"] = static_cast<double>(ticks);
+}
+BENCHMARK(WindowSeekIn10Minutes)->Name("SeekIn10Minutes/window, End")->Arg(0)->Iterations(100);
+BENCHMARK(WindowSeekIn10Minutes)->Name("SeekIn10Minutes/window, Home")->Arg(1)->Iterations(100);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/game.h"
 
@@ -27,4 +28,6 @@ struct DrawnFrame {
     void LabelsDrawn(const GameState& game);
 
     bool operator==(const DrawnFrame& other) const;
+    // The score text as drawn: "1234 点".
+    std::string ScoreText() const { return std::to_string(Score) + ScoreSuffix; }
 };

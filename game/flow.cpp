@@ -124,6 +124,7 @@ void Game::FormKeyDown(int key) {
 }
 
 void Game::NewGame() {
+    Practice = false;
     RiseThreshold = 13;
     FallSpeed = 3;
     labels.table = false;
@@ -176,9 +177,12 @@ void Game::GoOnFrom(const GameState& moment) {
     random = own.random;
     // A game in play shows none of the prompt, the table and game over.
     if (!Idle) labels = InPlayLabels();
+    Practice = true;
+    tally = {};
     endAsked_ = false;
     waitingPlace_ = -1;
     if (recorder.on) recorder.GameStarting(GameTimeOfDayMs());
+    host_.GameStarted();
     ShowQueue();
     host_.LabelsChanged();
     host_.RenderBoard();

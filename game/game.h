@@ -59,6 +59,9 @@ struct GameState {
 
     bool Idle = false;
     bool Resolving = false;
+    // A practice game, played on from a moment of a recording: its score
+    // never enters the table, and no name is asked for. A fresh board ends it.
+    bool Practice = false;
     int32_t Tag = 0;
     int32_t Score = 0;
     int32_t ChainCount = 0;
@@ -119,9 +122,10 @@ class Game : public GameState {
     // The window closes: the game stops where it stands (Closing, Idle).
     void Close();
     // Goes on from a moment of another game, a recording's between two of
-    // its events: this game takes its well, pair, queue, score and counters,
-    // keeps its own table, shows the moment and, recording, is recorded from
-    // there. Not inside an event, nor while paused or closing.
+    // its events, as a practice game: this game takes its well, pair, queue,
+    // score and counters, keeps its own table, counts its tally afresh,
+    // shows the moment, starts and, recording, is recorded from there. Not
+    // inside an event, nor while paused or closing.
     void GoOnFrom(const GameState& moment);
 
     // ---- pause -----------------------------------------------------------

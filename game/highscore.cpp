@@ -19,6 +19,7 @@ void InsertHighScore(HiScoreNames& names, HiScoreValues& scores, int place, cons
 }
 
 void Game::RecordHighScore() {
+    if (Practice) return;
     const int place = HighScorePlace(HiScores, Score);
     if (place < 0) return;
     if (askingName_) return;  // the dialog is open for an earlier call

@@ -38,7 +38,8 @@ class Host {
     // The visibility or text of the prompt, table or game-over labels changed.
     virtual void LabelsChanged() {}
 
-    // A game has just started, from the ready state.
+    // A game has just started, from the ready state or from a moment of
+    // another (Game::GoOnFrom).
     virtual void GameStarted() {}
     // A score has just entered the high-score table.
     virtual void HighScoresChanged() {}

@@ -108,6 +108,7 @@ inline constexpr SetField SetFields[] = {
     {"Score", &GameState::Score, nullptr, 0, INT32_MAX},
     {"Idle", nullptr, &GameState::Idle, 0, 1, true},
     {"Resolving", nullptr, &GameState::Resolving, 0, 1, false},
+    {"Practice", nullptr, &GameState::Practice, 0, 1, false},
 };
 
 // The notes a reader looks at, "# KEY VALUE": the header's, the check

@@ -232,8 +232,8 @@ class TestBindings : public QObject {
         QCOMPARE(commands(Press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier)),
                  QList{C::Larger});
         const std::vector<Command> x = bindings.Of(PadButton::X), up = bindings.Of(PadButton::Up);
-        QCOMPARE(QList<C>(x.begin(), x.end()), QList{C::Turn});
-        QCOMPARE(QList<C>(up.begin(), up.end()), QList<C>());
+        QCOMPARE(QList<C>(x.begin(), x.end()), (QList{C::Turn, C::KeysShown}));
+        QCOMPARE(QList<C>(up.begin(), up.end()), QList{C::StepBack});  // watching's own
     }
 
     // The menu's shortcuts, the list of controls, the ready prompt and the

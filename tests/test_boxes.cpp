@@ -1,16 +1,17 @@
 // Every box of the game's, opened as the game opens it, at every size of
 // the window from 1x to the largest and in fullscreen, in both languages:
-// the list of controls (F1), the dialog Controls (from its button), the
-// Games view with a full history of long games and high scores, the
-// question before a new game (Ctrl+N) and the box of a recording that could
-// not be written. Each is whole: no scroll bar but the games list's own,
-// every label and button at its full size, none over another, the labels
-// of rows on one line and no line of a text broken; within the screen's
-// available area, centred over the game, and of a size a window manager
-// offers no way to change (openbox draws a handle under a box it may
-// resize). A fitted box's words are never larger than the window's, and as
-// large where there is room. Run on screens of several sizes, and on one
-// under an X server with a window manager, which frames the boxes.
+// the list of controls (F1), and its list of the keys while a recording is
+// watched, the dialog Controls (from the list's button), the Games view
+// with a full history of long games and high scores, the question before a
+// new game (Ctrl+N) and the box of a recording that could not be written.
+// Each is whole: no scroll bar but the games list's own, every label and
+// button at its full size, none over another, the labels of rows on one
+// line and no line of a text broken; within the screen's available area,
+// centred over the game, and of a size a window manager offers no way to
+// change (openbox draws a handle under a box it may resize). A fitted box's
+// words are never larger than the window's, and as large where there is
+// room. Run on screens of several sizes, and on one under an X server with
+// a window manager, which frames the boxes.
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,7 +38,7 @@
 
 namespace {
 
-enum class Box { Controls, Bindings, Games, NewGame, RecordingFailure };
+enum class Box { Controls, ControlsWatching, Bindings, Games, NewGame, RecordingFailure };
 
 // How large a fitted box's words are to be beside the window's.
 enum class Words { AtMost, Same, Smaller };
@@ -147,7 +148,7 @@ QStringList FaultsOf(Box kind, const QDialog& box, const QWidget& window, Words 
     // so may the question's on a screen too narrow for a sentence a line
     // (a message box is at most half as wide as its screen); the dialog
     // Controls' message likewise. No other label breaks a line.
-    const bool fitted = kind == Box::Controls || kind == Box::Bindings || kind == Box::Games;
+    const bool fitted = kind != Box::NewGame && kind != Box::RecordingFailure;
     const bool narrow = box.screen()->size().width() < 800;
     const QStringList mayWrap = kind == Box::RecordingFailure || (kind == Box::NewGame && narrow)
                                     ? QStringList{"qt_msgbox_label"}
@@ -257,6 +258,11 @@ void Open(Box kind, ScratchMainform& w, const BoxWatch& watch) {
         case Box::Bindings:
             QTest::keyClick(&w, Qt::Key_F1);
             break;
+        case Box::ControlsWatching: {
+            TControlsBox box(&w, Bindings(), ControlsFor::Watching);
+            ShowBox(box);
+            break;
+        }
         case Box::Games: {
             TGamesView view(&w, WidestGames());
             ShowBox(view);
@@ -311,8 +317,10 @@ class TestBoxes : public QObject {
             largest = probe.LargestWindowScale();
         }
         for (const auto& [box, boxName] :
-             {std::pair(Box::Controls, "controls"), std::pair(Box::Bindings, "Controls dialog"),
-              std::pair(Box::Games, "Games view"), std::pair(Box::NewGame, "new game"),
+             {std::pair(Box::Controls, "controls"),
+              std::pair(Box::ControlsWatching, "controls while watching"),
+              std::pair(Box::Bindings, "Controls dialog"), std::pair(Box::Games, "Games view"),
+              std::pair(Box::NewGame, "new game"),
               std::pair(Box::RecordingFailure, "recording failed")}) {
             for (const auto& [language, name] : {std::pair(LanguageChoice::English, "en"),
                                                  std::pair(LanguageChoice::Japanese, "ja")}) {

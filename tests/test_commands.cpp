@@ -111,10 +111,11 @@ std::string ARecording() {
 class TestCommands : public QObject {
     Q_OBJECT
 
-    QStringList menu_;  // the menu's entries, in English
-    QString controls_;  // the F1 box's words
-    QString help_;      // what --help says
-    QString manual_;    // the manual page the build made
+    QStringList menu_;          // the menu's entries, in English
+    QString controls_;          // the F1 box's words
+    QString watchingControls_;  // the same while a recording is watched
+    QString help_;              // what --help says
+    QString manual_;            // the manual page the build made
     const Bindings bindings_;
 
   private slots:
@@ -131,6 +132,9 @@ class TestCommands : public QObject {
         QVERIFY(watch.opened());
         TControlsBox box(&w, Bindings());
         for (const QLabel* label : box.findChildren<QLabel*>()) controls_ += label->text() + "\n";
+        TControlsBox watching(&w, Bindings(), ControlsFor::Watching);
+        for (const QLabel* label : watching.findChildren<QLabel*>())
+            watchingControls_ += label->text() + "\n";
 
         QTemporaryDir folder;
         const QString program = folder.filePath("wispet");
@@ -173,7 +177,9 @@ class TestCommands : public QObject {
             QVERIFY(std::find(found.begin(), found.end(), command) != found.end());
         }
 
-        if (row.menu.text && row.menu.list == MenuList::None) {
+        // The entries for a recording watched are in the menu only then (see test_watch_study).
+        if (row.menu.text && row.menu.list == MenuList::None &&
+            row.menu.enabled != MenuEntry::WhileWatching) {
             const QString shortcut =
                 row.keys[0].None() ? QString() : "\t" + QKeySequence(row.keys[0].chord).toString();
             const QString entry = Menu(row.menu.text) + shortcut;
@@ -193,11 +199,14 @@ class TestCommands : public QObject {
             RunGameMenu(nullptr, {0, 0}, offer, bindings_);
             QCOMPARE(seen, Menu(row.menu.text) + button);
         }
+        // In the F1 box where the row acts: in play, while watching, or both.
         for (const ControlLine& line : {row.line, row.padLine}) {
             if (!line.keys) continue;
-            QVERIFY2(controls_.contains(ControlText(line.keys) + "\n" + ControlText(line.does)),
-                     line.keys);
-            QVERIFY2(QRegularExpression("\n  " + QRegularExpression::escape(line.keys) + " +" +
+            const QString shown = ControlText(line.keys) + "\n" + ControlText(line.does) + "\n";
+            QCOMPARE(controls_.contains(shown), row.acts != Acts::Watching);
+            QCOMPARE(watchingControls_.contains(shown), row.acts != Acts::InPlay);
+            QVERIFY2(QRegularExpression(QString("\n  ") + (line.setIn ? "  " : "") +
+                                        QRegularExpression::escape(line.keys) + " +" +
                                         QRegularExpression::escape(line.does) + "\n")
                          .match(help_)
                          .hasMatch(),
@@ -209,7 +218,9 @@ class TestCommands : public QObject {
     void menuInTheRowsOrder() {
         QStringList expected;
         for (const std::optional<Command>& place : GameMenu)
-            if (place && RowOf(*place).menu.text) expected << Menu(RowOf(*place).menu.text);
+            if (place && RowOf(*place).menu.text &&
+                RowOf(*place).menu.enabled != MenuEntry::WhileWatching)
+                expected << Menu(RowOf(*place).menu.text);
         QStringList shown;
         for (const QString& entry : menu_)
             if (std::any_of(expected.begin(), expected.end(),
@@ -256,10 +267,22 @@ class TestCommands : public QObject {
         QTest::newRow("Ctrl+Q") << Press{Qt::Key_Q, ctrl} << QList{C::Quit};
         QTest::newRow("Ctrl+Alt+Q") << Press{Qt::Key_Q, ctrl | alt} << QList<C>{};
         QTest::newRow("F1") << Press{Qt::Key_F1} << QList{C::Controls};
-        QTest::newRow("Enter") << Press{Qt::Key_Return} << QList{C::Start, C::DoneWatching};
+        QTest::newRow("Enter") << Press{Qt::Key_Return}
+                               << QList{C::Start, C::DoneWatching, C::PlayFromHere};
         QTest::newRow("keypad Enter")
-            << Press{Qt::Key_Enter, keypad} << QList{C::Start, C::DoneWatching};
-        QTest::newRow("Ctrl+Enter") << Press{Qt::Key_Return, ctrl} << QList{C::DoneWatching};
+            << Press{Qt::Key_Enter, keypad} << QList{C::Start, C::DoneWatching, C::PlayFromHere};
+        QTest::newRow("Ctrl+Enter")
+            << Press{Qt::Key_Return, ctrl} << QList{C::DoneWatching, C::PlayFromHere};
+        QTest::newRow("Home") << Press{Qt::Key_Home} << QList{C::ToStart};
+        QTest::newRow("Shift+End") << Press{Qt::Key_End, shift} << QList{C::ToEnd};
+        QTest::newRow("Ctrl+Home") << Press{Qt::Key_Home, ctrl} << QList<C>{};
+        QTest::newRow("Page Down") << Press{Qt::Key_PageDown} << QList{C::OnTen};
+        QTest::newRow(",") << Press{Qt::Key_Comma} << QList{C::StepBack};
+        QTest::newRow(". on the keypad") << Press{Qt::Key_Period, keypad} << QList{C::StepOn};
+        QTest::newRow("[") << Press{Qt::Key_BracketLeft} << QList{C::ChainBack};
+        QTest::newRow("]") << Press{Qt::Key_BracketRight} << QList{C::ChainOn};
+        QTest::newRow("K") << Press{Qt::Key_K} << QList{C::KeysShown};
+        QTest::newRow("Ctrl+K") << Press{Qt::Key_K, ctrl} << QList<C>{};
         QTest::newRow("Shift+Left") << Press{Qt::Key_Left, shift} << QList{C::Left, C::Slower};
         QTest::newRow("Ctrl+Left") << Press{Qt::Key_Left, ctrl} << QList<C>{};
         QTest::newRow("Alt+Right") << Press{Qt::Key_Right, alt} << QList{C::Faster};
@@ -281,10 +304,14 @@ class TestCommands : public QObject {
         using C = Command;
         QTest::newRow("Start") << PadButton::Start
                                << QList{C::Start, C::Pause, C::Hold, C::DoneWatching};
-        QTest::newRow("D-pad up") << PadButton::Up << QList{C::Turn};
+        QTest::newRow("D-pad up") << PadButton::Up << QList{C::Turn, C::StepBack};
+        QTest::newRow("D-pad down") << PadButton::Down << QList{C::Drop, C::StepOn};
         QTest::newRow("the stick's up") << PadButton::StickUp << QList<C>{};
+        QTest::newRow("A") << PadButton::A << QList{C::Turn, C::PlayFromHere};
         QTest::newRow("B") << PadButton::B << QList{C::Turn, C::StopWatching};
-        QTest::newRow("X") << PadButton::X << QList{C::Turn};
+        QTest::newRow("X") << PadButton::X << QList{C::Turn, C::KeysShown};
+        QTest::newRow("LB") << PadButton::LeftShoulder << QList{C::ChainBack};
+        QTest::newRow("RB") << PadButton::RightShoulder << QList{C::ChainOn};
         QTest::newRow("Right") << PadButton::Right << QList{C::Right, C::Faster};
         QTest::newRow("Back") << PadButton::Back << QList{C::Menu};
     }
@@ -348,6 +375,13 @@ class TestCommands : public QObject {
             << QList<Press>{{Qt::Key_Return}, {Qt::Key_Up}, {Qt::Key_Down}} << "▶ 1×";
         QTest::newRow("Escape") << QList<Press>{{Qt::Key_Escape}} << "";
         QTest::newRow("M") << QList<Press>{{Qt::Key_M}} << "▶ 1×";
+        QTest::newRow("End") << QList<Press>{{Qt::Key_End}} << "■ 1×";
+        QTest::newRow("End, Home") << QList<Press>{{Qt::Key_End}, {Qt::Key_Home}} << "▶ 1×";
+        QTest::newRow("P, End, Home")
+            << QList<Press>{{Qt::Key_P}, {Qt::Key_End}, {Qt::Key_Home}} << "❚❚ 1×";
+        QTest::newRow("End, Enter") << QList<Press>{{Qt::Key_End}, {Qt::Key_Return}} << "";
+        QTest::newRow("P, a step on, K")
+            << QList<Press>{{Qt::Key_P}, {Qt::Key_Period}, {Qt::Key_K}} << "❚❚ 1×";
     }
     void whileWatching() {
         QFETCH(QList<Press>, presses);

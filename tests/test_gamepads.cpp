@@ -14,6 +14,7 @@
 #include "view/error_box.h"
 
 #include "support/game_copy.h"
+#include "support/kept_games.h"
 #include "support/private_display.h"
 #include "support/private_pulse.h"
 #include "support/scratch_mainform.h"
@@ -325,6 +326,51 @@ class TestGamepads : public QObject {
         QCOMPARE(window.w.Paused(), paused);
         QCOMPARE(window.w.WindowScale(), scale);
         QVERIFY(!game.Idle);
+    }
+
+    // While a recording is watched the controller studies it: Start holds
+    // it, the right and left shoulders go to just before the next chain and the last, the
+    // D-pad's down and up a step on and back, X hides the keys pressed, and
+    // A plays on from the moment held as practice.
+    void studyByPad() {
+        Window window;
+        QVERIFY(window.Up());
+        VirtualPad pad;
+        QVERIFY(window.Connected(1));
+        const std::string recording = RecordingText(PlayedByTheBot(7), "1.0");
+        Replay replay;
+        std::string why;
+        QVERIFY2(replay.Load(recording, why), why.c_str());
+        const std::vector<Replay::Chain> chains = replay.Chains();
+        QVERIFY(chains.size() >= 2);
+        QVERIFY2(window.w.watch.Start(recording, why), why.c_str());
+        const auto at = [&] { return window.w.watch.Watched()->Position(); };
+        const auto* mark = window.w.findChild<QLabel*>("watchMark");
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_START));
+        QTRY_VERIFY(mark->text().startsWith(QString::fromUtf8("❚❚")));
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+        QTRY_COMPARE(at(), chains[1].moment - 1);
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER));
+        QTRY_COMPARE(at(), chains[0].moment - 1);
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+        QTRY_COMPARE(at(), chains[0].moment);
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_DPAD_UP));
+        QTRY_COMPARE(at(), chains[0].moment - 1);
+        const auto* keys = window.w.findChild<QWidget*>("keyStrip");
+        QVERIFY(keys->isVisible());
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_X));
+        QTRY_VERIFY(!keys->isVisible());
+        QVERIFY(pad.Tap(SDL_CONTROLLER_BUTTON_A));
+        QTRY_VERIFY(!window.w.watch.Watching());
+        QVERIFY(window.game.Practice);
+        // Recorded from that moment.
+        RecordingRefusal refusal;
+        QVERIFY(replay.Seek(chains[0].moment - 1, refusal));
+        Replay practice;
+        QVERIFY2(practice.Load(RecordingText(window.game.recorder.Current(), "1.0"), why),
+                 why.c_str());
+        QCOMPARE(CheckValue(practice.game()), CheckValue(replay.game()));
     }
 
     // While another program's window is active, a controller moves nothing;

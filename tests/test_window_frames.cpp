@@ -160,7 +160,7 @@ class TestWindowFrames : public QObject {
 
         QTest::qWait(100);
         QVERIFY(w.watch.Shown());
-        const Game& shown = *w.watch.Shown();
+        const DrawnFrame& shown = *w.watch.Shown();
         SpriteSheet sprites{LoadArt("komasrc.xpm"), {}};
         sprites.PrepareSprites();
         QImage last(96, 208, QImage::Format_RGB32);

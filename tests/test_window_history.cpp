@@ -124,7 +124,7 @@ class TestWindowHistory : public QObject {
             game.PieceA = {32, -16, 0, true};
             game.PieceB = {16, -16, 0, true};
         }
-        if (practice) w.Games().MarkPractice();
+        game.Practice = practice;  // a game played as practice: the table never takes it
         Player player(w, end == End::CloseInDialog);
         std::unique_ptr<VirtualPad> pad;
         if (start == Start::Pad) {

@@ -552,6 +552,131 @@
         <extracomment>ja: 右ショルダー</extracomment>
         <translation>Right shoulder</translation>
     </message>
+    <message>
+        <source>Right, +</source>
+        <extracomment>ja: →, +</extracomment>
+        <translation>Right, +</translation>
+    </message>
+    <message>
+        <source>twice as fast, up to 8×</source>
+        <extracomment>ja: 倍ノ速サ、8倍マデ</extracomment>
+        <translation>twice as fast, up to 8×</translation>
+    </message>
+    <message>
+        <source>D-pad right, left</source>
+        <extracomment>ja: 十字キー右, 左</extracomment>
+        <translation>D-pad right, left</translation>
+    </message>
+    <message>
+        <source>faster, slower</source>
+        <extracomment>ja: 速ク、遅ク</extracomment>
+        <translation>faster, slower</translation>
+    </message>
+    <message>
+        <source>Left, -</source>
+        <extracomment>ja: ←, -</extracomment>
+        <translation>Left, -</translation>
+    </message>
+    <message>
+        <source>half as fast, down to 1×</source>
+        <extracomment>ja: 半分ノ速サ、1倍マデ</extracomment>
+        <translation>half as fast, down to 1×</translation>
+    </message>
+    <message>
+        <source>hold; again to go on</source>
+        <extracomment>ja: 止メル。モウ一度デ続ケル</extracomment>
+        <translation>hold; again to go on</translation>
+    </message>
+    <message>
+        <source>hold, go on; at the end, stop</source>
+        <extracomment>ja: 止メル、続ケル。終ワリデハ観終ワル</extracomment>
+        <translation>hold, go on; at the end, stop</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>ja: Escape</extracomment>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>stop watching</source>
+        <extracomment>ja: 観終ワル</extracomment>
+        <translation>stop watching</translation>
+    </message>
+    <message>
+        <source>at the end, stop; held, practise from there</source>
+        <extracomment>ja: 終ワリデハ観終ワル。止メテアレバ其処カラ練習</extracomment>
+        <translation>at the end, stop; held, practise from there</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <extracomment>ja: Home, End</extracomment>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>to the start, the end</source>
+        <extracomment>ja: 始メ、終ワリヘ</extracomment>
+        <translation>to the start, the end</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <extracomment>ja: Page Up, Page Down</extracomment>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>ten seconds back, on</source>
+        <extracomment>ja: 十秒戻ル、進ム</extracomment>
+        <translation>ten seconds back, on</translation>
+    </message>
+    <message>
+        <source>Comma, Period</source>
+        <extracomment>ja: カンマ, ピリオド</extracomment>
+        <translation>Comma, Period</translation>
+    </message>
+    <message>
+        <source>a step back, on</source>
+        <extracomment>ja: 一歩戻ル、進ム</extracomment>
+        <translation>a step back, on</translation>
+    </message>
+    <message>
+        <source>D-pad up, down</source>
+        <extracomment>ja: 十字キー上, 下</extracomment>
+        <translation>D-pad up, down</translation>
+    </message>
+    <message>
+        <source>[, ]</source>
+        <extracomment>ja: [, ]</extracomment>
+        <translation>[, ]</translation>
+    </message>
+    <message>
+        <source>before the last, the next chain</source>
+        <extracomment>ja: 前、次ノ連鎖ノ前ヘ</extracomment>
+        <translation>before the last, the next chain</translation>
+    </message>
+    <message>
+        <source>Left, right shoulder</source>
+        <extracomment>ja: 左, 右ショルダー</extracomment>
+        <translation>Left, right shoulder</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <extracomment>ja: K</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>the keys pressed, off and on</source>
+        <extracomment>ja: 押サレタキーヲ消ス、出ス</extracomment>
+        <translation>the keys pressed, off and on</translation>
+    </message>
+    <message>
+        <source>held: a practice game from there</source>
+        <extracomment>ja: 止メタ所カラ練習</extracomment>
+        <translation>held: a practice game from there</translation>
+    </message>
+    <message>
+        <source>While watching:</source>
+        <extracomment>ja: 記録ヲ観ル間:</extracomment>
+        <translation>While watching:</translation>
+    </message>
 </context>
 <context>
     <name>ControlsBox</name>
@@ -850,6 +975,11 @@
         <extracomment>ja: キー・ボタン(&amp;K)…</extracomment>
         <translation>&amp;Keys and buttons…</translation>
     </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <extracomment>ja: 此処カラ遊ブ(&amp;A)</extracomment>
+        <translation>Play from &amp;here</translation>
+    </message>
 </context>
 <context>
     <name>NewGame</name>
@@ -862,6 +992,14 @@
         <source>Its score goes into the table if it earns a place.</source>
         <extracomment>ja: 点ハ表ニ入ル程ナラ残リマス。</extracomment>
         <translation>Its score goes into the table if it earns a place.</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>ja: 練習</extracomment>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "game/game.h"
+#include "game/drawn_frame.h"
 #include "view/art.h"
 #include "view/picture.h"
 #include "view/renderer.h"
@@ -24,12 +24,12 @@ GameDrawing::GameDrawing(const MainControls& controls)
     sprites_.PrepareSprites();
 }
 
-void GameDrawing::RenderBoard(const Game& game) {
-    ComposePlayfield(ura_, bk_, game.board, game.PieceA, game.PieceB, sprites_);
+void GameDrawing::RenderBoard(const DrawnFrame& frame) {
+    ComposePlayfield(ura_, bk_, frame.board, frame.PieceA, frame.PieceB, sprites_);
     c_.main->setPicture(ura_);
     c_.main->repaint();
-    SetRightAnchoredText(c_.Labelp, QString::fromStdString(game.ScoreText()));
-    DrawGauge(deathbarura_, game.RiseThreshold, game.LandingCount);
+    SetRightAnchoredText(c_.Labelp, QString::fromStdString(frame.ScoreText()));
+    DrawGauge(deathbarura_, frame.RiseThreshold, frame.LandingCount);
     c_.deathbar->setPicture(deathbarura_);
     c_.deathbar->repaint();
 }
@@ -40,13 +40,13 @@ void GameDrawing::ShowPreviewTile(int box, int32_t color) {
     preview->repaint();
 }
 
-void GameDrawing::LabelsChanged(const Game& game) {
-    c_.labels->setVisible(game.labels.prompt);
-    c_.Labelhn->setVisible(game.labels.table);
-    c_.Labelhs->setVisible(game.labels.table);
-    c_.Label2->setVisible(game.labels.gameOver);
+void GameDrawing::LabelsChanged(const DrawnFrame& frame) {
+    c_.labels->setVisible(frame.labels.prompt);
+    c_.Labelhn->setVisible(frame.labels.table);
+    c_.Labelhs->setVisible(frame.labels.table);
+    c_.Label2->setVisible(frame.labels.gameOver);
     // The labels break their lines at each carriage return.
-    c_.Labelhn->setText(QString::fromStdString(game.labels.names).replace('\r', '\n'));
-    c_.Labelhs->setText(QString::fromStdString(game.labels.scores).replace('\r', '\n'));
-    SetRightAnchoredText(c_.Labelp, QString::fromStdString(game.ScoreText()));
+    c_.Labelhn->setText(QString::fromStdString(frame.labels.names).replace('\r', '\n'));
+    c_.Labelhs->setText(QString::fromStdString(frame.labels.scores).replace('\r', '\n'));
+    SetRightAnchoredText(c_.Labelp, QString::fromStdString(frame.ScoreText()));
 }

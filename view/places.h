@@ -37,6 +37,10 @@ inline constexpr std::array<ControlPlace, 17> MainWindowPlaces{{
     {"Label4", QRect(12, 115, 96, 12)},
 }};
 
+// The marks over the top of the well, at its right: of a recording watched,
+// of a practice game.
+inline constexpr QRect MarkPlace(14, 39, 92, 12);
+
 // The width of the high-score table's column of names, from the left of Labelhn.
 inline constexpr int NamesColumn = 28;
 

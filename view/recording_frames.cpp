@@ -14,28 +14,28 @@ class RecordingFrames::Host : public ScenarioHost {
     Host(WindowPicture* picture, const Sink& sink)
         : ScenarioHost(nullptr), picture_(picture), sink_(sink) {}
 
-    // The replay's game, once the replay has set it up: what it draws
-    // before is drawn over as the recording begins.
-    const Game* game = nullptr;
+    // The replay, once it has set its game up: what it draws before is
+    // drawn over as the recording begins. Its frame is what the hooks drew.
+    const Replay* replay = nullptr;
 
     void RenderBoard() override {
-        if (picture_ && game) picture_->drawing().RenderBoard(*game);
-        drawn_ = game != nullptr;
+        if (picture_ && replay) picture_->drawing().RenderBoard(replay->Frame());
+        drawn_ = replay != nullptr;
     }
     void ShowPreviewTile(int box, int32_t color) override {
-        if (picture_ && game) picture_->drawing().ShowPreviewTile(box, color);
-        drawn_ = game != nullptr;
+        if (picture_ && replay) picture_->drawing().ShowPreviewTile(box, color);
+        drawn_ = replay != nullptr;
     }
     void LabelsChanged() override {
-        if (picture_ && game) picture_->drawing().LabelsChanged(*game);
-        drawn_ = game != nullptr;
+        if (picture_ && replay) picture_->drawing().LabelsChanged(replay->Frame());
+        drawn_ = replay != nullptr;
     }
     void Pause(int ms) override { MoveTo(now_ + ms); }
 
     // Everything at once, as watching shows a recording as it begins.
-    void DrawAll(const DrawnFrame& frame) {
+    void DrawAll() {
         RenderBoard();
-        for (int box : {1, 2}) ShowPreviewTile(box, frame.previews[box - 1]);
+        for (int box : {1, 2}) ShowPreviewTile(box, replay->Frame().previews[box - 1]);
         LabelsChanged();
     }
     // The clock moves on to `ms`: what was drawn until now shows from now.
@@ -67,8 +67,8 @@ bool RecordingFrames::Play(std::string_view text, const Sink& sink, int64_t& end
     Host host(picture_.get(), sink);
     Replay replay(host);
     if (!replay.Load(text, why)) return false;
-    host.game = &replay.game();  // the game Load made
-    int64_t skipped = 0;         // of the recording's time, in gaps watching shortens
+    host.replay = &replay;  // its game made
+    int64_t skipped = 0;    // of the recording's time, in gaps watching shortens
     bool first = true;
     while (!replay.AtEnd()) {
         if (const std::optional<int64_t> due = replay.NextTime()) {
@@ -80,7 +80,7 @@ bool RecordingFrames::Play(std::string_view text, const Sink& sink, int64_t& end
             host.MoveTo(at);
         }
         if (!replay.Step(why)) return false;
-        if (std::exchange(first, false)) host.DrawAll(replay.Frame());
+        if (std::exchange(first, false)) host.DrawAll();
     }
     endMs = host.now();
     host.MoveTo(endMs);

@@ -109,21 +109,22 @@ int CheckReplay(const QString& which) {
                        .arg(QString::fromStdString(header.name))
                        .arg(header.score)
                        .arg(outcome.scoreReached);
-    const bool asRecorded = outcome.AsRecorded(header.score);
-    if (asRecorded)
+    Say(stdout, line + "; " + OutcomeWords(outcome, header.score));
+    return outcome.AsRecorded(header.score) ? 0 : 1;
+}
+
+QString OutcomeWords(const Replay::Outcome& outcome, int32_t recordedScore) {
+    if (outcome.AsRecorded(recordedScore))
         //: ja: 記録通リ
-        line += "; " + Recordings::tr("as recorded");
-    else if (outcome.astrayLine > 0)
+        return Recordings::tr("as recorded");
+    if (outcome.astrayLine > 0)
         //: ja: %1 行目デ外レル
-        line += "; " + Recordings::tr("goes astray at line %1").arg(outcome.astrayLine);
-    else if (!outcome.ended)
+        return Recordings::tr("goes astray at line %1").arg(outcome.astrayLine);
+    if (!outcome.ended)
         //: ja: 遊戯ガ終ワラナイ
-        line += "; " + Recordings::tr("the game does not end");
-    else
-        //: ja: 終ワリノ井戸ガ違ウ
-        line += "; " + Recordings::tr("the score or the well at the end differs");
-    Say(stdout, line);
-    return asRecorded ? 0 : 1;
+        return Recordings::tr("the game does not end");
+    //: ja: 終ワリノ井戸ガ違ウ
+    return Recordings::tr("the score or the well at the end differs");
 }
 
 int ExportReplay(const QString& which, const QString& file) {

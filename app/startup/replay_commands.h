@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/replay.h"
+
 // The command line's recordings: N, the place of an entry in the table as
 // shown (1 the top); "last", the last game kept in the history; a code of a
 // recording ("wispet:..."); or the path of a recording file (a file named
@@ -25,6 +27,11 @@ QString RecordingShownAs(const QString& which);
 // score and well passing every check, 1 when not, 2 when there is no such
 // recording or it cannot be read.
 int CheckReplay(const QString& which);
+
+// How a recording played, as --check-replay says it: "as recorded", "goes
+// astray at line 40", "the game does not end", or "the score or the well
+// at the end differs".
+QString OutcomeWords(const Replay::Outcome& outcome, int32_t recordedScore);
 
 // --export-replay: writes that recording to `file`; a file there that is no
 // recording, or a folder that does not exist, is refused. 0 once written, 2

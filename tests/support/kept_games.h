@@ -69,5 +69,5 @@ inline bool KeepWatchable(const GameHistory& history) {
 
 // Which of those the window watches: "G1" to "G3"; nothing while it watches none.
 inline std::string Watched(const Tmainform& w) {
-    return w.watch.Shown() ? w.watch.Shown()->HiNames[0] : std::string();
+    return w.watch.Watched() ? w.watch.Watched()->game().HiNames[0] : std::string();
 }

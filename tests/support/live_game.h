@@ -41,6 +41,21 @@ struct LiveGame {
     std::vector<Replay::Press> keys;  // every key pressed: its moment, and its time within 50 ms
 };
 
+// The bot's move for a fresh pair, a key at a time through `press`, and
+// with `drop`, the pair dropped.
+inline void SteerKeyByKey(Game& game, Bot& bot, const std::function<void(int)>& press, bool drop) {
+    Move move = bot.Choose(game);
+    for (; move.turns > 0; --move.turns) press(VK_UP);
+    for (int tries = 0; tries < Board::Columns && game.PieceA.Falling && game.PieceB.Falling;
+         ++tries) {
+        const int column = PixelToCell(game.PieceA.X);
+        if (column == move.column) break;
+        press(column < move.column ? VK_RIGHT : VK_LEFT);
+        if (PixelToCell(game.PieceA.X) == column) break;  // blocked
+    }
+    if (drop) press(VK_DOWN);
+}
+
 // The bot plays from the game as it stands (after Start, or after going on
 // from a moment) until the recorder has its game or `ticks` have run. With
 // `inside`, a key and a tick now and then come at the chains' message
@@ -87,17 +102,8 @@ inline void PlayOn(Game& game, FramedHost& host, LiveGame& live, uint32_t seed, 
         moment();
         if (game.Idle || !game.PieceA.Falling || !game.PieceB.Falling || game.PieceA.Y > -13)
             continue;
-        // The bot's move, a key at a time; half the pairs dropped at once.
-        Move move = bot.Choose(game);
-        for (; move.turns > 0; --move.turns) press(VK_UP);
-        for (int tries = 0; tries < Board::Columns && game.PieceA.Falling && game.PieceB.Falling;
-             ++tries) {
-            const int column = PixelToCell(game.PieceA.X);
-            if (column == move.column) break;
-            press(column < move.column ? VK_RIGHT : VK_LEFT);
-            if (PixelToCell(game.PieceA.X) == column) break;  // blocked
-        }
-        if (next() % 2 == 0) press(VK_DOWN);
+        // Half the pairs dropped at once.
+        SteerKeyByKey(game, bot, press, next() % 2 == 0);
     }
     host.atMessages = nullptr;
     if (game.recorder.Finished()) live.text = RecordingText(game.recorder.Current(), "test");
