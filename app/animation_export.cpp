@@ -17,7 +17,6 @@
 #include "game/replay.h"
 #include "view/box_fit.h"
 #include "view/error_box.h"
-#include "view/placement.h"
 #include "view/skin.h"
 #include "view/window_scale.h"
 
@@ -52,16 +51,13 @@ class ProgressBox : public QDialog {
         layout->addWidget(buttons);
         FitBox(*this, *rows, AtWindowScale(DefaultFont(), owner), BoxRoom(owner),
                DefaultFont().pixelSize() * 2 / 3);
+        OpenOverGame(*this);
     }
     void SetPercent(int percent) { bar_->setValue(percent); }
     // The player asked it to stop: the button, Escape or the window's cross.
     bool stopped() const { return stopped_; }
 
   protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        if (const QWidget* owner = parentWidget()) PlaceOnScreen(*this, GameCentre(owner));
-    }
     void reject() override { stopped_ = true; }
 
   private:

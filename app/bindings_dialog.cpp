@@ -2,18 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/input/key_words.h"
 #include "view/box_fit.h"
-#include "view/placement.h"
 #include "view/skin.h"
 #include "view/window_scale.h"
 
@@ -125,13 +124,20 @@ TBindingsDialog::TBindingsDialog(QWidget* owner, const Bindings& bindings)
     //: ja: 操作
     setWindowTitle(BindingsDialog::tr("Controls"));
 
-    grid_ = new QGridLayout;
+    auto* rows = new BoxRows;
+    rows->SetRowSpacing(1.0 / 6);
+    const auto heading = [](const QString& text) {
+        auto* label = new QLabel(text);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
     //: ja: キー
-    grid_->addWidget(new QLabel(BindingsDialog::tr("Keys")), 0, 1, 1, 2, Qt::AlignCenter);
+    QLabel* keys = heading(BindingsDialog::tr("Keys"));
     //: ja: ゲームコントローラー
-    grid_->addWidget(new QLabel(BindingsDialog::tr("Controller")), 0, 3, 1, 2, Qt::AlignCenter);
+    QLabel* pad = heading(BindingsDialog::tr("Controller"));
+    rows->AddRow({nullptr, {keys, 2}, {pad, 2}}, BoxRows::Heading);
     for (const CommandRow& row : CommandRows)
-        if (row.binding) AddPlaces(grid_->rowCount(), row.command);
+        if (row.binding) AddPlaces(*rows, row.command);
 
     message_ = new QLabel;
     message_->setObjectName("bindingsMessage");
@@ -139,16 +145,16 @@ TBindingsDialog::TBindingsDialog(QWidget* owner, const Bindings& bindings)
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The presets, then the dialog's own buttons, on one line.
-    auto* bottom = new QHBoxLayout;
+    bottom_ = new QHBoxLayout;
     //: ja: キー配置:
-    bottom->addWidget(new QLabel(BindingsDialog::tr("Presets:")));
+    bottom_->addWidget(new QLabel(BindingsDialog::tr("Presets:")));
     const auto preset = [&](const QString& name, const char* objectName,
                             std::vector<std::vector<KeyChord>> keys) {
         auto* button = new QPushButton(name);
         button->setObjectName(objectName);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, keys] { Preset(keys); });
-        bottom->addWidget(button);
+        bottom_->addWidget(button);
     };
     //: ja: 矢印キー
     preset(BindingsDialog::tr("Arrows"), "arrows", PlayKeys({}, {}, {}, {}));
@@ -166,22 +172,26 @@ TBindingsDialog::TBindingsDialog(QWidget* owner, const Bindings& bindings)
                 Say(BindingsDialog::tr("Every key and button is back at its default."));
             });
     for (QAbstractButton* button : buttons->buttons()) button->installEventFilter(this);
-    bottom->addSpacing(fontMetrics().height());
-    bottom->addWidget(buttons, 1);
+    presetsGap_ = new QSpacerItem(0, 0);
+    bottom_->addSpacerItem(presetsGap_);
+    bottom_->addWidget(buttons, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid_);
+    layout->addWidget(rows);
     layout->addWidget(message_);
-    layout->addLayout(bottom);
+    layout->addLayout(bottom_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Refresh();
     Say({});
     places_.front().button->setFocus();
-    FitOnScreen();
+    // Never smaller than two thirds of the window's own size, as the other boxes.
+    FitBox(*this, *rows, AtWindowScale(DefaultFont(), owner), BoxRoom(owner),
+           DefaultFont().pixelSize() * 2 / 3);
+    OpenOverGame(*this);
 }
 
-void TBindingsDialog::AddPlaces(int row, Command command) {
-    grid_->addWidget(new QLabel(Named(command)), row, 0);
+void TBindingsDialog::AddPlaces(BoxRows& rows, Command command) {
+    std::vector<BoxRows::Cell> cells{new QLabel(Named(command))};
     for (const bool pad : {false, true}) {
         for (int index = 0; index < 2; ++index) {
             auto* button = new QPushButton;
@@ -191,24 +201,23 @@ void TBindingsDialog::AddPlaces(int row, Command command) {
             button->installEventFilter(this);
             const size_t place = places_.size();
             connect(button, &QPushButton::clicked, this, [this, place] { Listen(place); });
-            grid_->addWidget(button, row, 1 + (pad ? 2 : 0) + index);
+            cells.push_back(button);
             places_.push_back({command, pad, index, button});
         }
     }
+    rows.AddRow(std::move(cells));
 }
 
-void TBindingsDialog::SetScale(int scale) {
-    QFont font = DefaultFont();
-    font.setPixelSize(font.pixelSize() * scale);
-    setFont(font);
-    const QFontMetrics metrics(font);
-    grid_->setHorizontalSpacing(metrics.height());
-    grid_->setVerticalSpacing(2 * scale);
-    // Every place as wide as the longest name of a button.
+void TBindingsDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::FontChange || !message_) return;
+    // Every place as wide as the longest name of a button, in the words' size now.
+    const QFontMetrics metrics(font());
     const int wide = metrics.horizontalAdvance(ButtonText(PadButton::RightShoulder) + "MM");
     for (const Place& place : places_) place.button->setMinimumWidth(wide);
     message_->setMinimumHeight(2 * metrics.lineSpacing());
-    layout()->activate();
+    presetsGap_->changeSize(metrics.height(), 0);
+    bottom_->invalidate();
 }
 
 void TBindingsDialog::Refresh() {
@@ -378,18 +387,4 @@ bool TBindingsDialog::TakePadPress(PadPress press) {
     if (press.button != PadButton::X) return false;
     if (const std::optional<size_t> place = FocusedPlace()) Clear(*place);
     return true;
-}
-
-// At its owner's scale where the screen's available area has room for it,
-// else at the largest scale that has.
-void TBindingsDialog::FitOnScreen() {
-    const QWidget* owner = parentWidget();
-    const QSize room = BoxRoom(owner);
-    int scale = owner ? ScaleOf(owner) : 1;
-    for (SetScale(scale); scale > 1 && room.expandedTo(sizeHint()) != room;) SetScale(--scale);
-}
-
-void TBindingsDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QWidget* owner = parentWidget()) PlaceOnScreen(*this, GameCentre(owner));
 }

@@ -7,9 +7,11 @@
 #include "app/input/bindings.h"
 #include "app/input/pad_routing.h"
 
-class QGridLayout;
+class BoxRows;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 
 // The dialog "Controls": every command the player binds, each with two
 // places for its keys and two for a controller's buttons. Enter (or A) on
@@ -20,7 +22,9 @@ class QPushButton;
 // of play (the arrows, WASD, ZQSD), and "Restore Defaults" all of them.
 // The arrows go from place to place, a controller's D-pad likewise; Escape
 // (or B) leaves it unchanged, OK takes what it shows. In the language the
-// game speaks, its words as large as its owner's while the screen has room.
+// game speaks, whole on the screen: its words as large as its owner's where
+// they fit, smaller only where the screen leaves no other way. It opens
+// centred over the game.
 class TBindingsDialog : public QDialog, public PadTaker {
     Q_OBJECT
 
@@ -34,7 +38,7 @@ class TBindingsDialog : public QDialog, public PadTaker {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // A place of a command's keys or buttons: the first or the second.
@@ -45,9 +49,7 @@ class TBindingsDialog : public QDialog, public PadTaker {
         QPushButton* button;
     };
 
-    void AddPlaces(int row, Command command);
-    // Its words this many times their size at 1x, its places as wide as they take.
-    void SetScale(int scale);
+    void AddPlaces(BoxRows& rows, Command command);
     void Listen(size_t place);
     void StopListening(const QString& message);
     void TakeKey(const KeyChord& key);
@@ -58,11 +60,11 @@ class TBindingsDialog : public QDialog, public PadTaker {
     void Say(const QString& message);
     std::optional<size_t> FocusedPlace() const;
     void MoveFocus(int key);
-    void FitOnScreen();
 
     Bindings chosen_;
     std::vector<Place> places_;
     std::optional<size_t> listening_;
-    QGridLayout* grid_ = nullptr;
     QLabel* message_ = nullptr;  // what the player is asked or told, else how it works
+    QHBoxLayout* bottom_ = nullptr;
+    QSpacerItem* presetsGap_ = nullptr;  // between the presets and the dialog's own buttons
 };

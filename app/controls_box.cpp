@@ -9,7 +9,6 @@
 
 #include "app/startup/identity.h"
 #include "view/box_fit.h"
-#include "view/placement.h"
 #include "view/skin.h"
 #include "view/window_scale.h"
 
@@ -86,9 +85,5 @@ TControlsBox::TControlsBox(QWidget* owner, const Bindings& bindings, ControlsFor
     // Never smaller than two thirds of the window's own size, still read at a glance.
     FitBox(*this, *rows, AtWindowScale(DefaultFont(), owner), BoxRoom(owner),
            DefaultFont().pixelSize() * 2 / 3);
-}
-
-void TControlsBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QWidget* owner = parentWidget()) PlaceOnScreen(*this, GameCentre(owner));
+    OpenOverGame(*this);
 }

@@ -21,7 +21,4 @@ class TControlsBox : public QDialog {
   public:
     static constexpr int ChangeControls = 2;  // besides Accepted and Rejected
     TControlsBox(QWidget* owner, const Bindings& bindings, ControlsFor which = ControlsFor::Play);
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -14,7 +14,6 @@
 
 #include "app/startup/identity.h"
 #include "view/box_fit.h"
-#include "view/placement.h"
 #include "view/score_chart.h"
 #include "view/skin.h"
 #include "view/window_scale.h"
@@ -138,8 +137,8 @@ TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst)
     mark_ = new QLabel(this);
     mark_->setObjectName("gameMark");
     mark_->setTextFormat(Qt::PlainText);
-    mark_->setWordWrap(true);
-    mark_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // as wide as the list
+    // As wide as the list, on one line: a longer mark is cut short, whole in its tooltip.
+    mark_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(list_, &QTreeWidget::currentItemChanged, this, &TGamesView::ShowMark);
     ShowMark();
     auto* listAndMark = new QVBoxLayout;
@@ -159,6 +158,7 @@ TGamesView::TGamesView(QWidget* owner, const std::vector<KeptGame>& newestFirst)
     // As large as the window's words where it fits; never smaller than two
     // thirds of the window's own size.
     FitBox(*this, *figures, words, BoxRoom(owner), DefaultFont().pixelSize() * 2 / 3);
+    OpenOverGame(*this);
 
     // The games below the first screenful are checked one at a time while the view is open.
     checker_.setInterval(0);
@@ -222,9 +222,18 @@ void TGamesView::ShowMark() {
     const int row = list_->indexOfTopLevelItem(list_->currentItem());
     const QString mark = row >= 0 ? marks_[static_cast<size_t>(row)] : QString();
     // In full: a genuine game's says so.
-    mark_->setText(mark.size() == 1
-                       ? mark + " " + QCoreApplication::translate("Recordings", "as recorded")
-                       : mark);
+    const QString full = mark.size() == 1
+                             ? mark + " " + QCoreApplication::translate("Recordings", "as recorded")
+                             : mark;
+    mark_->setToolTip(full);
+    mark_->setText(
+        mark_->fontMetrics().elidedText(full, Qt::ElideRight, list_->sizeHint().width()));
+}
+
+void TGamesView::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The list has taken its new width already: its words changed before the view's.
+    if (event->type() == QEvent::FontChange && mark_) ShowMark();
 }
 
 void TGamesView::AddFigures(BoxRows& rows, const HistoryStats& stats) {
@@ -252,9 +261,4 @@ void TGamesView::ChooseForCurrent(size_t offer) {
     if (row < 0) return;
     chosen_ = entries_[static_cast<size_t>(row)].offers[offer].asked;
     accept();
-}
-
-void TGamesView::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QWidget* owner = parentWidget()) PlaceOnScreen(*this, GameCentre(owner));
 }

@@ -39,7 +39,7 @@ class TGamesView : public QDialog {
     const std::optional<Asked>& Chosen() const { return chosen_; }
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void FillList(const std::vector<KeptGame>& newestFirst);

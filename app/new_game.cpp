@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "game/game.h"
+#include "view/box_fit.h"
 #include "view/error_box.h"
 
 namespace {
@@ -27,6 +28,7 @@ bool EndAsked(QWidget* owner) {
     box.setObjectName("newGameBox");
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    OpenOverGame(box);
     return ShowBox(box) && box.clickedButton() == box.button(QMessageBox::Yes);
 }
 

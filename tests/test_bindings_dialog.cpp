@@ -5,13 +5,12 @@
 // another command has is refused and the message names that command,
 // Delete or X clears, the presets and the defaults set many at once; OK
 // keeps what it shows in the file and the window acts on it at once, Escape
-// or B leaves everything as it was. The dialog is whole at 1x and 3x, in
-// both languages, and at the largest size within the screen.
+// or B leaves everything as it was. The dialog is whole and centred over
+// the game at every size (test_boxes).
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QtTest>
 #include <algorithm>
 
@@ -295,53 +294,6 @@ class TestBindingsDialog : public QObject {
         QVERIFY(boxSeen && dialogSeen);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(FileBytes(ini), saved);
-    }
-
-    // Whole on the screen, every place and word at its full size, in both
-    // languages at 1x; at 3x and the largest size, where it is too large for
-    // the screen, at a smaller size that fits.
-    void wholeOnTheScreen_data() {
-        QTest::addColumn<LanguageChoice>("language");
-        QTest::addColumn<int>("scale");
-        for (const int scale : {1, 3, 4}) {
-            QTest::addRow("English at %dx", scale) << LanguageChoice::English << scale;
-            QTest::addRow("Japanese at %dx", scale) << LanguageChoice::Japanese << scale;
-        }
-    }
-    void wholeOnTheScreen() {
-        QFETCH(LanguageChoice, language);
-        QFETCH(int, scale);
-        ScratchMainform w;
-        w.ApplyOptions({.windowScale = scale, .language = language});
-        QCOMPARE(w.WindowScale(), scale);
-        QVERIFY(w.InFront());
-        TBindingsDialog dialog(&w, Bindings());
-        QVERIFY(Opened(dialog));
-        const QRect area = dialog.screen()->availableGeometry();
-        QCOMPARE(area.size(), QSize(1920, 1080));
-        QTRY_VERIFY2(area.contains(dialog.frameGeometry()),
-                     qPrintable(QString("%1,%2 %3x%4")
-                                    .arg(dialog.frameGeometry().x())
-                                    .arg(dialog.frameGeometry().y())
-                                    .arg(dialog.frameGeometry().width())
-                                    .arg(dialog.frameGeometry().height())));
-        for (const QWidget* part : dialog.findChildren<QWidget*>()) {
-            if (!qobject_cast<const QLabel*>(part) && !qobject_cast<const QPushButton*>(part))
-                continue;
-            const QString what = part->objectName() + " " + part->property("text").toString();
-            QVERIFY2(part->isVisible(), qPrintable(what));
-            QVERIFY2(part->width() >= part->sizeHint().width(), qPrintable(what));
-            QVERIFY2(part->height() >= part->sizeHint().height(), qPrintable(what));
-            QVERIFY2(dialog.rect().contains(QRect(part->mapTo(&dialog, QPoint()), part->size())),
-                     qPrintable(what));
-        }
-        // At the window's size while the screen has room: 1x has it; at 3x
-        // its sixteen commands' lines are taller than the screen's 1080.
-        if (scale <= 1)
-            QCOMPARE(dialog.font().pixelSize(), w.font().pixelSize());
-        else
-            QVERIFY(dialog.font().pixelSize() < w.font().pixelSize());
-        dialog.reject();
     }
 };
 

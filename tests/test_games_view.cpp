@@ -1,17 +1,12 @@
 // The games kept, from the real main window's menu: the Watch list's last
 // game, with a history and without; the Games view's list, newest first
 // with the table's games and practice marked, its figures as StatsOf gives
-// them, its chart's bars, watching a game from it by the keyboard; and the
-// view whole and centred over the game at every size of the window, in the
-// window and fullscreen, in both languages. Run on screens of several sizes,
-// the player's clock nine hours ahead of UTC.
+// them, its chart's bars, watching a game from it by the keyboard; the
+// player's clock nine hours ahead of UTC. The view is whole and centred
+// over the game at every size (test_boxes).
 #include <QApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
@@ -21,8 +16,6 @@
 #include "support/menu_watch.h"
 #include "support/scratch_mainform.h"
 #include "view/score_chart.h"
-#include "view/skin.h"
-#include "view/window_scale.h"
 
 namespace {
 
@@ -110,11 +103,6 @@ QList<int> BarHeights(const QImage& chart) {
     }
     while (!heights.isEmpty() && heights.back() == 0) heights.removeLast();
     return heights;
-}
-
-QString Where(const QWidget* widget) {
-    const QRect r = widget->frameGeometry();
-    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 void Speak(Tmainform& w, LanguageChoice language) {
@@ -282,101 +270,6 @@ class TestGamesView : public QObject {
         QCOMPARE(Watched(w), "G" + std::to_string(3 - watched));
         w.watch.Stop();
         QVERIFY(w.Paused());
-    }
-
-    // Whole at every size of the window, in the window and fullscreen, in
-    // both languages, with a full history of long games and high scores:
-    // every label on one line, whole and over no other, the list's columns
-    // and rows whole, VisibleGames at a time with a scroll bar for the rest,
-    // the chart enlarged whole; within the screen and centred over the
-    // game; its words as large as the window's where they fit, never larger.
-    void wholeAndCentred_data() {
-        QTest::addColumn<int>("scale");
-        QTest::addColumn<bool>("fullscreen");
-        QTest::addColumn<LanguageChoice>("language");
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        ScratchMainform probe;
-        for (const auto& [language, name] : {std::pair(LanguageChoice::English, "en"),
-                                             std::pair(LanguageChoice::Japanese, "ja")}) {
-            for (int scale = 1; scale <= probe.LargestWindowScale(); ++scale)
-                QTest::addRow("%s at %dx on %dx%d", name, scale, screen.width(), screen.height())
-                    << scale << false << language;
-            QTest::addRow("%s fullscreen on %dx%d", name, screen.width(), screen.height())
-                << 1 << true << language;
-        }
-    }
-    void wholeAndCentred() {
-        QFETCH(int, scale);
-        QFETCH(bool, fullscreen);
-        QFETCH(LanguageChoice, language);
-        ScratchMainform w;
-        w.ApplyOptions({.windowScale = scale, .fullscreen = fullscreen, .language = language});
-        QVERIFY(w.Shown());
-        QTRY_COMPARE(w.isFullScreen(), fullscreen);
-        std::vector<KeptGame> games;
-        for (int i = 0; i < int(GameHistory::MostGames); ++i)
-            games.push_back({"/history/" + std::to_string(i) + ".replay",
-                             "2026-12-19T22:59:58.123Z",
-                             {9'999'999 - i, 9'999'000, {400, 19, 72}, i % 7, i % 5 == 0, false}});
-        TGamesView view(&w, games);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-
-        const QRect area = view.screen()->availableGeometry();
-        QVERIFY2(area.contains(view.frameGeometry()), qPrintable(Where(&view)));
-        const QWidget* game = w.findChild<QWidget*>("Image1");
-        const QPoint off = view.frameGeometry().center() -
-                           QRect(game->mapToGlobal(QPoint(0, 0)), game->size()).center();
-        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
-                 qPrintable(Where(&view) + " over " + Where(&w)));
-        QVERIFY(view.font().pixelSize() <= w.font().pixelSize());
-        if (scale == 1 && !fullscreen) QCOMPARE(view.font().pixelSize(), w.font().pixelSize());
-
-        const QList<QLabel*> labels = view.findChildren<QLabel*>();
-        for (const QLabel* label : labels) {
-            const QString row = label->text() + " at " + Where(label);
-            const QRect seen(label->mapTo(&view, QPoint()), label->size());
-            QVERIFY2(label->isVisible() && !label->text().contains('\n'), qPrintable(row));
-            // A label that wraps its words (the game's mark) is whole in the lines its width gives.
-            if (label->wordWrap()) {
-                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(row));
-            } else {
-                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(row));
-                QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(row));
-            }
-            QVERIFY2(view.rect().contains(seen), qPrintable(row));
-            for (const QLabel* other : labels)
-                if (other != label && !label->isAncestorOf(other) && !other->isAncestorOf(label))
-                    QVERIFY2(!seen.intersects(QRect(other->mapTo(&view, QPoint()), other->size())),
-                             qPrintable(row + " over " + other->text()));
-        }
-        const auto* chart = view.findChild<TScoreChart*>("scoreChart");
-        const int enlarged = chart->width() / ScoreChart::Size.width();
-        QCOMPARE(chart->size(), ScoreChart::Size * enlarged);
-        QVERIFY(enlarged >= 1 && enlarged <= ScaleOf(&w));
-        for (const QPushButton* button : view.findChildren<QPushButton*>())
-            QVERIFY(button->isVisible() && button->width() >= button->sizeHint().width());
-
-        auto* list = view.findChild<QTreeWidget*>("gamesList");
-        QVERIFY(!list->horizontalScrollBar()->isVisible());
-        QVERIFY(list->verticalScrollBar()->isVisible());
-        int columns = 0;
-        for (int c = 0; c < list->columnCount(); ++c) {
-            QVERIFY(list->columnWidth(c) >= list->header()->sectionSizeHint(c));
-            for (int r = 0; r < list->topLevelItemCount(); ++r) {
-                const QModelIndex cell = list->model()->index(r, c);
-                QVERIFY2(list->columnWidth(c) >= list->sizeHintForIndex(cell).width(),
-                         qPrintable(cell.data().toString()));
-            }
-            columns += list->columnWidth(c);
-        }
-        QVERIFY(columns <= list->viewport()->width());
-        const int rowHeight = list->sizeHintForRow(0);
-        QCOMPARE(list->viewport()->height(), TGamesView::VisibleGames * rowHeight);
-        QCOMPARE(list->visualItemRect(list->topLevelItem(TGamesView::VisibleGames - 1)).bottom(),
-                 list->viewport()->height() - 1);
-        qInfo("view %s, words of %d pixels (the window's %d), the chart %dx",
-              qPrintable(Where(&view)), view.font().pixelSize(), w.font().pixelSize(), enlarged);
     }
 };
 

@@ -7,8 +7,10 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "view/placement.h"
 #include "view/places.h"
 
 namespace {
@@ -16,10 +18,28 @@ namespace {
 // What a window manager's frame may take around a box: its title bar and edges.
 constexpr QSize FrameAllowance(16, 48);
 
+// Places the box it watches over its owner's game each time the box is
+// shown, once the box itself has taken the show (and its size) and before
+// it is on the screen.
+class OverGame : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        watched->event(event);  // the box's own handling
+        auto* box = static_cast<QWidget*>(watched);
+        if (const QWidget* owner = box->parentWidget()) PlaceOnScreen(*box, GameCentre(owner));
+        return true;
+    }
+};
+
 }  // namespace
 
-void BoxRows::AddRow(std::vector<QWidget*> cells, Kind kind) {
-    for (QWidget* cell : cells) cell->setParent(this);
+void BoxRows::AddRow(std::vector<Cell> cells, Kind kind) {
+    for (const Cell& cell : cells)
+        if (cell.widget) cell.widget->setParent(this);
     rows_.push_back({std::move(cells), kind});
 }
 
@@ -35,8 +55,8 @@ std::vector<size_t> BoxRows::ColumnStarts(int columns) const {
     std::vector<int> height(n);
     for (size_t i = 0; i < n; ++i) {
         height[i] = rows_[i].cells.empty() ? line / 2 : 0;
-        for (const QWidget* cell : rows_[i].cells)
-            height[i] = std::max(height[i], cell->sizeHint().height());
+        for (const Cell& cell : rows_[i].cells)
+            if (cell.widget) height[i] = std::max(height[i], cell.widget->sizeHint().height());
     }
     auto tall = [&](size_t from, size_t to) {  // rows [from, to) as a column
         while (from < to && rows_[from].cells.empty()) ++from;
@@ -87,15 +107,22 @@ void BoxRows::LayOut(int columns) {
     const int line = fontMetrics().height();
     const int setIn = fontMetrics().horizontalAdvance("MM");
     for (const Row& row : rows_)
-        if (row.kind == SetIn) row.cells.front()->setContentsMargins(setIn, 0, 0, 0);
+        if (row.kind == SetIn && row.cells.front().widget)
+            row.cells.front().widget->setContentsMargins(setIn, 0, 0, 0);
     std::vector<size_t> starts = ColumnStarts(columns);
     starts.push_back(rows_.size());
-    size_t cells = 1;
-    for (const Row& row : rows_) cells = std::max(cells, row.cells.size());
+    int cells = 1;  // across a column of rows
+    for (const Row& row : rows_) {
+        int across = 0;
+        for (const Cell& cell : row.cells) across += cell.span;
+        cells = std::max(cells, across);
+    }
     for (size_t c = 0; c + 1 < starts.size(); ++c) {
         if (c > 0) side->addSpacing(2 * line);
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(line);
+        if (rowSpacing_ >= 0)
+            grid->setVerticalSpacing(static_cast<int>(std::lround(rowSpacing_ * line)));
         size_t from = starts[c], to = starts[c + 1];
         while (from < to && rows_[from].cells.empty()) ++from;
         while (to > from && rows_[to - 1].cells.empty()) --to;
@@ -103,10 +130,12 @@ void BoxRows::LayOut(int columns) {
         for (size_t i = from; i < to; ++i, ++r) {
             const Row& row = rows_[i];
             if (row.cells.empty()) grid->setRowMinimumHeight(r, line / 2);
+            int at = 0;
             for (size_t k = 0; k < row.cells.size(); ++k) {
-                const bool last = k + 1 == row.cells.size();
-                const int span = last ? static_cast<int>(cells - k) : 1;
-                grid->addWidget(row.cells[k], r, static_cast<int>(k), 1, span);
+                const Cell& cell = row.cells[k];
+                const int span = k + 1 == row.cells.size() ? cells - at : cell.span;
+                if (cell.widget) grid->addWidget(cell.widget, r, at, 1, span);
+                at += cell.span;
             }
         }
         grid->setRowStretch(r, 1);  // the rows at the top of a shorter column
@@ -144,7 +173,7 @@ void FitBox(QDialog& box, BoxRows& rows, const QFont& font, QSize room, int smal
         }
     }
     beyond(bestSize > 0 ? bestSize : smallest, bestColumns);
-    box.resize(box.sizeHint().expandedTo(box.minimumSizeHint()));
+    box.setFixedSize(box.sizeHint().expandedTo(box.minimumSizeHint()));
 }
 
 QSize BoxRoom(const QWidget* owner) {
@@ -159,4 +188,8 @@ QPoint GameCentre(const QWidget* owner) {
                                                           Qt::FindDirectChildrenOnly);
     if (!frame) return window->frameGeometry().center();
     return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size()).center();
+}
+
+void OpenOverGame(QDialog& box) {
+    box.installEventFilter(new OverGame(&box));
 }

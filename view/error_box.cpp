@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "view/box_fit.h"
+
 namespace {
 
 bool ending = false;
@@ -27,6 +29,7 @@ bool ShowBox(QDialog& box) {
 bool ShowErrorBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
+    OpenOverGame(box);
     if (ShowBox(box)) return true;
     Tell(text);
     return false;

@@ -10,9 +10,9 @@ class QWidget;
 // opens at all, so nothing on the screen holds up the end. A text that no
 // player acknowledged goes to standard error instead.
 
-// Shows text modally over parent, titled with the application's name. True
-// once the player has closed it; false when the end closed it or it was
-// never shown.
+// Shows text modally over parent, centred over the game it shows, titled
+// with the application's name. True once the player has closed it; false
+// when the end closed it or it was never shown.
 bool ShowErrorBox(QWidget* parent, const QString& text);
 
 // Shows any other box of the program modally under the same rule: closed by
