@@ -11,9 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/startup/replay_commands.h"
+#include "app/recording_entry.h"
 #include "bench/players_pace.h"
-#include "records/recordings/recording_check.h"
 
 namespace {
 
@@ -54,14 +53,8 @@ void ListChecked(benchmark::State& state) {
     int asRecorded = 0;
     for (auto _ : state) {
         asRecorded = 0;
-        for (const std::string& path : list.paths) {
-            std::string text, why;
-            RecordingCheck check;
-            if (!FindRecording(QString::fromStdString(path), text, why) ||
-                !CheckRecording(text, check, why))
-                state.SkipWithError(why.c_str());
-            asRecorded += check.AsRecorded();
-        }
+        for (const std::string& path : list.paths)
+            asRecorded += RecordingMark(path) == QString::fromUtf8("✓");
     }
     state.counters["recordings"] = static_cast<double>(list.paths.size());
     state.counters["as recorded"] = asRecorded;

@@ -2,6 +2,7 @@
 // Histories of the tests' own: games kept as the window keeps them, with
 // the summaries the tests give them.
 
+#include <QString>
 #include <string>
 
 #include "records/recordings/game_history.h"
@@ -61,7 +62,7 @@ inline GameHistory HistoryOf(const ScratchSettings& settings) {
 // tables named "G1", "G2", "G3" in the order they were played.
 inline bool KeepWatchable(const GameHistory& history) {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
-        const Recording played = PlayedByTheBot(seed, "G" + std::to_string(seed));
+        const Recording played = PlayedByTheBot(seed, QString("G%1").arg(seed).toStdString());
         if (!KeepGame(history, played, SomeEnd + seed * 60000, {played.score})) return false;
     }
     return true;
