@@ -1,11 +1,13 @@
 #include "view/box_fit.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -152,6 +154,11 @@ void FitBox(QDialog& box, BoxRows& rows, const QFont& font, QSize room, int smal
         QFont sized = font;
         sized.setPixelSize(size);
         box.setFont(sized);
+        // The buttons' icons (OK's, Close's) grow with their words, never below the style's.
+        const int icon = std::max(box.style()->pixelMetric(QStyle::PM_ButtonIconSize),
+                                  QFontMetrics(sized).height() - 2);
+        for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
+            if (!button->icon().isNull()) button->setIconSize({icon, icon});
         rows.LayOut(columns);
         box.layout()->activate();
         const QSize wanted = box.sizeHint().expandedTo(box.minimumSizeHint());
