@@ -12,34 +12,21 @@
 #include "support/file_bytes.h"
 #include "support/full_disk.h"
 #include "support/game_copy.h"
+#include "support/program_answer.h"
 #include "tools/bot/bot.h"
 
 namespace {
-
-struct Answer {
-    int status = -1;
-    QByteArray out, err;
-};
 
 // The game's copy in `folder` (installed there if need be) run with these
 // arguments, without a display, to its end.
 Answer RunCopy(const QString& folder, const QStringList& arguments) {
     const QString program = folder + "/wispet";
     if (!QFile::exists(program)) QFile::copy(WISPET_EXE, program);
-    QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.insert("SDL_AUDIODRIVER", "dummy");
     env.insert("LANGUAGE", "en");
-    game.setProcessEnvironment(env);
-    game.setWorkingDirectory(folder);
-    game.start(program, arguments);
-    Answer answer;
-    if (!game.waitForFinished(60000)) return answer;
-    answer.status = game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -2;
-    answer.out = game.readAllStandardOutput();
-    answer.err = game.readAllStandardError();
-    return answer;
+    return RunProgram(program, folder, arguments, env);
 }
 
 // A recording of one of the bot's games, ended at `ended` (an ISO time in
@@ -86,24 +73,25 @@ class TestHistory : public QObject {
 
         const Answer history = RunCopy(folder, {"--history"});
         QCOMPARE(history.status, 0);
-        QCOMPARE(history.err, QByteArray());
-        QCOMPARE(history.out, "2026-12-19T23:10:00.005Z\t" + s + "\t0\t2\t0\t0\t-\tpractice\t" +
-                                  at + "20261219T231000.005Z-9.replay\n" +
-                                  "2026-12-19T22:59:58.123Z\t" + s + "\t61\t17\t3\t5\t2\tgame\t" +
-                                  at + "20261219T225958.123Z-7.replay\n" +
-                                  "2026-12-18T08:00:00.000Z\t" + s + "\t0\t0\t0\t0\t-\tgame\t" +
-                                  at + "old.replay\n");
+        QCOMPARE(history.err, QString());
+        QCOMPARE(history.out.toUtf8(),
+                 "2026-12-19T23:10:00.005Z\t" + s + "\t0\t2\t0\t0\t-\tpractice\t" + at +
+                     "20261219T231000.005Z-9.replay\n" + "2026-12-19T22:59:58.123Z\t" + s +
+                     "\t61\t17\t3\t5\t2\tgame\t" + at + "20261219T225958.123Z-7.replay\n" +
+                     "2026-12-18T08:00:00.000Z\t" + s + "\t0\t0\t0\t0\t-\tgame\t" + at +
+                     "old.replay\n");
 
         const Answer stats = RunCopy(folder, {"--stats"});
         QCOMPARE(stats.status, 0);
-        QCOMPARE(stats.out, "games\t2\nseconds\t61\nbest_score\t" + s + "\nbest_chain\t3\n" +
-                                "mean_last_10\t" + s + "\nmean_all\t" + s + "\n");
+        QCOMPARE(stats.out.toUtf8(), "games\t2\nseconds\t61\nbest_score\t" + s +
+                                         "\nbest_chain\t3\n" + "mean_last_10\t" + s +
+                                         "\nmean_all\t" + s + "\n");
 
         // "last" is the newest game, practice or not.
         const Answer check = RunCopy(folder, {"--check-replay", "last"});
-        QVERIFY2(check.status == 0, check.out + check.err);
-        QCOMPARE(check.out, QByteArray::fromStdString(header.name) + ": recorded " + s +
-                                ", reached " + s + "; as recorded\n");
+        QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+        QCOMPARE(check.out.toUtf8(), QByteArray::fromStdString(header.name) + ": recorded " + s +
+                                         ", reached " + s + "; as recorded\n");
         QCOMPARE(RunCopy(folder, {"--export-replay", "last", top.filePath("out.replay")}).status,
                  0);
         QCOMPARE(FileBytes(top.filePath("out.replay")), practice);
@@ -130,8 +118,8 @@ class TestHistory : public QObject {
         QTemporaryDir folder;
         const Answer answer = RunCopy(folder.path(), arguments);
         QCOMPARE(answer.status, status);
-        QCOMPARE(answer.out, QByteArray());
-        QCOMPARE(answer.err, err);
+        QCOMPARE(answer.out, QString());
+        QCOMPARE(answer.err.toUtf8(), err);
         QVERIFY(!QFile::exists(folder.filePath("out.replay")));
     }
 
@@ -151,14 +139,14 @@ class TestHistory : public QObject {
         QCOMPARE(game.WaitForExit(), 0);
 
         const Answer history = RunCopy(folder.path(), {"--history"});
-        const QList<QByteArray> fields = history.out.trimmed().split('\t');
+        const QList<QByteArray> fields = history.out.toUtf8().trimmed().split('\t');
         QCOMPARE(fields.size(), 9);
-        QVERIFY2(fields[3].toInt() >= 2, history.out);  // pairs placed
+        QVERIFY2(fields[3].toInt() >= 2, qPrintable(history.out));  // pairs placed
         QCOMPARE(fields[6], QByteArray("-"));
         QCOMPARE(fields[7], QByteArray("game"));
         const Answer check = RunCopy(folder.path(), {"--check-replay", "last"});
-        QVERIFY2(check.status == 0, check.out + check.err);
-        QCOMPARE(check.out,
+        QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+        QCOMPARE(check.out.toUtf8(),
                  ": recorded " + fields[1] + ", reached " + fields[1] + "; as recorded\n");
     }
 
