@@ -136,8 +136,9 @@ class TestArt : public QObject {
     void tileBackgroundIsExactKey_data() {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<int>("tile");
-        for (const char* sheet : {"komasrc", "komasrc_safe"})
-            for (int t = 0; t <= 4; ++t) QTest::addRow("%s %d", sheet, t) << sheet << t;
+        for (const QString sheet : {"komasrc", "komasrc_safe"})
+            for (int t = 0; t <= 4; ++t)
+                QTest::newRow(QString("%1 %2").arg(sheet).arg(t).toUtf8()) << sheet << t;
     }
     void tileBackgroundIsExactKey() {
         QFETCH(QString, sheet);
