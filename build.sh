@@ -65,6 +65,7 @@ targets=()
 if [ "$mode" = bench ]; then
     build=${BUILD_DIR:-build-bench}
     flags=(-DCMAKE_BUILD_TYPE=Release -DWISPET_BENCH=ON)
+    targets=(--target benchmarks)
 fi
 if [ "$mode" = package ]; then
     build=${BUILD_DIR:-build-package}
